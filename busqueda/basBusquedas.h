@@ -1,0 +1,2 @@
+// The searches of the letter text.
+#pragma once

@@ -1,0 +1,30 @@
+// Constants shared by the whole program.
+#pragma once
+
+#include <cstdint>
+
+constexpr const char* csTitulo = "Zarvelin";
+
+// Files of the data folder.
+constexpr const char* csFicheroTexto = "PENTA.H";
+constexpr const char* csExtensionPosiciones = ".H";
+constexpr const char* csFicheroIni = "ORM.INI";
+
+// Search limits and the letter window.
+constexpr int16_t cnMaxCoincidencias = 10000;
+constexpr int16_t cnFilasPano = 31;
+constexpr int16_t cnColumnasPano = 41;
+constexpr int16_t cnCeldasPano = cnFilasPano * cnColumnasPano;
+constexpr int16_t cnMaxPalabras3 = 10;
+constexpr int16_t cnPalabrasTema = 28;
+constexpr int16_t cnTemas = 9;
+
+// Search types (`gnTipoBusqueda`).
+constexpr int16_t cnTipoEstandar = 0;
+constexpr int16_t cnTipoAtbash = 1;
+constexpr int16_t cnTipoSiguiente = 2;
+constexpr int16_t cnTipoAnterior = 3;
+
+// The warning of a search that found nothing.
+constexpr const char* csNingunaCoincidencia =
+    "No se ha encontrado ninguna coincidencia de los términos buscados. Inténtelo con nuevos términos si lo desea.";

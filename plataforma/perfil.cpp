@@ -1,0 +1,149 @@
+#include "perfil.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <strings.h>
+#include <vector>
+
+namespace {
+
+struct Linea {
+  std::string texto;  // without its line end
+  std::string fin;    // "\r\n", "\n" or "" for a last line without one
+};
+
+std::string recortar(const std::string& s) {
+  const auto a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return "";
+  const auto b = s.find_last_not_of(" \t");
+  return s.substr(a, b - a + 1);
+}
+
+bool igualSinMayusculas(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+}
+
+bool leerLineas(const std::string& sFichero, std::vector<Linea>& lineas) {
+  std::ifstream f(sFichero, std::ios::binary);
+  if (!f) return false;
+  std::stringstream ss;
+  ss << f.rdbuf();
+  const std::string s = ss.str();
+  size_t i = 0;
+  while (i < s.size()) {
+    const size_t nl = s.find('\n', i);
+    if (nl == std::string::npos) {
+      lineas.push_back({s.substr(i), ""});
+      break;
+    }
+    const bool cr = nl > i && s[nl - 1] == '\r';
+    lineas.push_back({s.substr(i, nl - i - (cr ? 1 : 0)), cr ? "\r\n" : "\n"});
+    i = nl + 1;
+  }
+  return true;
+}
+
+// The name inside "[...]" when the line is a section header.
+bool esSeccion(const std::string& sLinea, std::string& sNombre) {
+  const std::string t = recortar(sLinea);
+  if (t.size() < 2 || t.front() != '[') return false;
+  const auto cierre = t.find(']');
+  if (cierre == std::string::npos) return false;
+  sNombre = recortar(t.substr(1, cierre - 1));
+  return true;
+}
+
+// The key and value of a "key=value" line.
+bool esClave(const std::string& sLinea, std::string& sNombre, std::string& sValor) {
+  const auto igual = sLinea.find('=');
+  if (igual == std::string::npos) return false;
+  sNombre = recortar(sLinea.substr(0, igual));
+  sValor = recortar(sLinea.substr(igual + 1));
+  return true;
+}
+
+// Index of the header of the section, or -1.
+long buscarSeccion(const std::vector<Linea>& lineas, const std::string& sSeccion) {
+  std::string sNombre;
+  for (size_t i = 0; i < lineas.size(); ++i)
+    if (esSeccion(lineas[i].texto, sNombre) && igualSinMayusculas(sNombre, sSeccion)) return static_cast<long>(i);
+  return -1;
+}
+
+}  // namespace
+
+std::string gsLeerCadenaPerfil(const std::string& sSeccion, const std::string& sClave,
+                               const std::string& sPredeterminado, size_t nTamano, const std::string& sFichero) {
+  std::string sResultado = sPredeterminado.substr(0, sPredeterminado.find_last_not_of(' ') + 1);
+  if (sPredeterminado.find_first_not_of(' ') == std::string::npos) sResultado.clear();
+  std::vector<Linea> lineas;
+  if (leerLineas(sFichero, lineas)) {
+    const long nSeccion = buscarSeccion(lineas, sSeccion);
+    std::string sNombre, sValor;
+    for (size_t i = static_cast<size_t>(nSeccion + 1); nSeccion >= 0 && i < lineas.size(); ++i) {
+      if (esSeccion(lineas[i].texto, sNombre)) break;
+      if (esClave(lineas[i].texto, sNombre, sValor) && igualSinMayusculas(sNombre, sClave)) {
+        // A value written between matching quotes is read without them.
+        if (sValor.size() >= 2 && (sValor.front() == '"' || sValor.front() == '\'') && sValor.back() == sValor.front())
+          sValor = sValor.substr(1, sValor.size() - 2);
+        sResultado = sValor;
+        break;
+      }
+    }
+  }
+  if (nTamano == 0) return "";
+  if (sResultado.size() > nTamano - 1) sResultado.resize(nTamano - 1);
+  return sResultado;
+}
+
+bool gbEscribirCadenaPerfil(const std::string& sSeccion, const std::string& sClave, const std::string& sValor,
+                            const std::string& sFichero) {
+  std::vector<Linea> lineas;
+  leerLineas(sFichero, lineas);
+  std::string sFin = "\r\n";
+  if (!lineas.empty() && !lineas.front().fin.empty()) sFin = lineas.front().fin;
+  const Linea nueva{sClave + "=" + sValor, sFin};
+
+  const long nSeccion = buscarSeccion(lineas, sSeccion);
+  if (nSeccion < 0) {
+    if (!lineas.empty() && lineas.back().fin.empty()) lineas.back().fin = sFin;
+    lineas.push_back({"[" + sSeccion + "]", sFin});
+    lineas.push_back(nueva);
+  } else {
+    size_t nInsertar = static_cast<size_t>(nSeccion) + 1;
+    bool bHecho = false;
+    std::string sNombre, sViejo;
+    for (size_t i = nInsertar; i < lineas.size(); ++i) {
+      if (esSeccion(lineas[i].texto, sNombre)) break;
+      if (esClave(lineas[i].texto, sNombre, sViejo) && igualSinMayusculas(sNombre, sClave)) {
+        lineas[i].texto = nueva.texto;
+        bHecho = true;
+        break;
+      }
+      if (!recortar(lineas[i].texto).empty()) nInsertar = i + 1;
+    }
+    if (!bHecho) {
+      if (lineas[nInsertar - 1].fin.empty()) lineas[nInsertar - 1].fin = sFin;
+      lineas.insert(lineas.begin() + static_cast<long>(nInsertar), nueva);
+    }
+  }
+
+  // Written beside the file and moved into place, so a failed write never leaves half a file.
+  const std::string sTemporal = sFichero + ".tmp";
+  {
+    std::ofstream f(sTemporal, std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+    for (const auto& l : lineas) f << l.texto << l.fin;
+    f.flush();
+    if (!f) {
+      std::remove(sTemporal.c_str());
+      return false;
+    }
+  }
+  if (std::rename(sTemporal.c_str(), sFichero.c_str()) != 0) {
+    std::remove(sTemporal.c_str());
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,17 @@
+// Profile files (INI): "[section]" lines, each followed by "key=value" lines.
+//
+// Section and key names match without regard to case, the way the program's settings file
+// has always been read. Writing changes only the one line it must: every other line, the
+// order and the line ends of the file stay as they were; a missing file or section is
+// created. Texts are the bytes of the file.
+#pragma once
+
+#include <string>
+
+// The value of the key, cut to nTamano - 1 characters; sPredeterminado, without its trailing
+// blanks, when the file, the section or the key is missing.
+std::string gsLeerCadenaPerfil(const std::string& sSeccion, const std::string& sClave,
+                               const std::string& sPredeterminado, size_t nTamano, const std::string& sFichero);
+// True when the value was written.
+bool gbEscribirCadenaPerfil(const std::string& sSeccion, const std::string& sClave, const std::string& sValor,
+                            const std::string& sFichero);

@@ -1,0 +1,4 @@
+// The program's message boxes, shown with QMessageBox.
+#pragma once
+
+void gInstalarCuadrosQt();
