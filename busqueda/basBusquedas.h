@@ -1,2 +1,31 @@
-// The searches of the letter text.
+// The searches of the letter text: the first search for a term at an equal skip, the word
+// search inside the letter window around each match, the second search over all matches,
+// the second-search word lists and the theme table.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// First search of gsBusquedaHebAltSE1 up to the skip gdDistanciaMaxima; fills
+// gaCoincidencias1 / gnCoincidencias1 and asks the wizard for the next step.
+void gBuscar1();
+
+// Placement of words inside a letter window (1271 letters, rows of 41).
+int16_t gnBuscarUnaPalabraEnPano(const std::string& sPano, const std::string& sPalabra, int16_t& nPos,
+                                 int16_t& nSalto);
+int16_t gnBuscarPalabrasEnPano(const std::string& sPano, const std::array<std::string, 11>& asPalabras,
+                               int16_t nPalabras, std::string& sResultado);
+int16_t gnBuscarPalabrasEnPanoTem(const std::string& sPano, int16_t nTemaBuscado, int16_t nGrupo,
+                                  std::string& sResultado);
+
+// Second search around every first-search match: of the word list, or of a theme.
+void gBuscar3();
+void gBuscarTem3();
+
+// Splits the step-3 texts into the three word lists; 1 to 10 words, or 11, -1, -2.
+int16_t gnRellenarPalabras(const std::string& sLatino, const std::string& sHebreo,
+                           const std::string& sHebreoAlterado, const std::string& sFecha);
+
+// Fills forms 1 and 2 of the theme table.
+void gRellenarTemas();

@@ -1,5 +1,6 @@
 #include "ficheros.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -17,13 +18,15 @@ const ContenidoFichero& abierto(int16_t nFichero) {
   return it->second;
 }
 
+// Numbers are not handed out again at once: a reader that kept a number whose file was
+// closed (and another opened) must find it closed, not someone else's file.
+int16_t gnUltimoNumero = 0;
+
 int16_t numeroLibre() {
-  int16_t n = 1;
-  for (const auto& [nUsado, contenido] : gAbiertos) {
-    if (nUsado != n) break;
-    ++n;
-  }
-  return n;
+  do {
+    gnUltimoNumero = static_cast<int16_t>(gnUltimoNumero == INT16_MAX ? 1 : gnUltimoNumero + 1);
+  } while (gAbiertos.count(gnUltimoNumero));
+  return gnUltimoNumero;
 }
 }  // namespace
 

@@ -1,0 +1,1 @@
+#include "busqueda/basBusquedas.h"
