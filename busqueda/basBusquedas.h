@@ -27,5 +27,8 @@ void gBuscarTem3();
 int16_t gnRellenarPalabras(const std::string& sLatino, const std::string& sHebreo,
                            const std::string& sHebreoAlterado, const std::string& sFecha);
 
-// Fills forms 1 and 2 of the theme table.
+// Fills forms 1 and 2 of the theme table gsTemas.
 void gRellenarTemas();
+// The names of the nine themes (UTF-8), by theme number 1 to 9, in the order of the step-3
+// theme list, whose item index is the theme number (item 0, "<Elegir tema>", is the list's own).
+extern const char* const csNombresTemas[10];

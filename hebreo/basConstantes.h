@@ -16,6 +16,11 @@ constexpr int16_t cnFilasPano = 31;
 constexpr int16_t cnColumnasPano = 41;
 constexpr int16_t cnCeldasPano = cnFilasPano * cnColumnasPano;
 constexpr int16_t cnMaxPalabras3 = 10;
+// Letters of the first term (spaces excluded, after the search type) and of the second-search text.
+constexpr int16_t cnMinLetrasTermino = 3;
+constexpr int16_t cnMaxLetrasTermino = 25;
+constexpr int16_t cnMinLetrasPalabras = 2;
+constexpr int16_t cnMaxLetrasPalabras = 30;
 constexpr int16_t cnPalabrasTema = 28;
 constexpr int16_t cnTemas = 9;
 

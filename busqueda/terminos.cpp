@@ -1,0 +1,77 @@
+#include "busqueda/terminos.h"
+
+#include "busqueda/basBusquedas.h"
+#include "busqueda/recortar.h"
+#include "hebreo/basConstantes.h"
+#include "hebreo/basFormatos.h"
+#include "hebreo/basVariables.h"
+
+namespace {
+
+constexpr const char* csIntroduzca = "Introduzca los términos de búsqueda.";
+
+bool bLatino(const std::string& sModo) { return sModo == csModoLatino; }
+
+}  // namespace
+
+std::string gsMayusculas(const std::string& sTexto) {
+  std::string s = sTexto;
+  for (char& c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    // a-z, and the accented small letters of Windows-1252 but the division sign and ÿ.
+    if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
+  }
+  return s;
+}
+
+std::string gsTraducirTerminos1(const std::string& sModo, const std::string& sTexto) {
+  if (bLatino(sModo)) {
+    gsBusquedaEsp1 = gsRecortar(gsMayusculas(sTexto));
+    gsBusquedaEspSE1 = gsQuitarEspacios(gsBusquedaEsp1);
+    gsBusquedaHeb1 = gsRecortar(gsDeEspanolAHebreo(gsBusquedaEsp1));
+    gsBusquedaHebAlt1 = gsAlterarPalabra(gsBusquedaHeb1, gnTipoBusqueda);
+    gsBusquedaHebAltSE1 = gsQuitarEspacios(gsBusquedaHebAlt1);
+  } else {
+    gsBusquedaHeb1 = gsRecortar(sTexto);
+    gsBusquedaHebAlt1 = gsAlterarPalabra(gsBusquedaHeb1, gnTipoBusqueda);
+    gsBusquedaHebAltSE1 = gsQuitarEspacios(gsBusquedaHebAlt1);
+    gsBusquedaEsp1 = gsRecortar(gsDeHebreoAEspanol(gsBusquedaHeb1));
+    gsBusquedaEspSE1 = gsQuitarEspacios(gsBusquedaEsp1);
+  }
+
+  if (gsBusquedaHebAltSE1.size() > static_cast<size_t>(cnMaxLetrasTermino))
+    return "La longitud de los términos de búsqueda en Hebreo no puede exceder de " +
+           std::to_string(cnMaxLetrasTermino) + " caracteres (exceptuando espacios).";
+  if (gsBusquedaEspSE1.empty() || gsBusquedaHebAltSE1.empty()) return csIntroduzca;
+  if (gsBusquedaHebAltSE1.size() < static_cast<size_t>(cnMinLetrasTermino))
+    return "Los términos de búsqueda en Hebreo han de tener, al menos, " + std::to_string(cnMinLetrasTermino) +
+           " caracteres (exceptuando espacios).";
+  return "";
+}
+
+std::string gsTraducirTerminos3(const std::string& sModo, const std::string& sTexto, const std::string& sFecha) {
+  gnPalabras3 = 0;
+  if (bLatino(sModo)) {
+    gsBusquedaEsp3 = gsRecortar(gsMayusculas(sTexto));
+    gsBusquedaHeb3 = gsRecortar(gsDeEspanolAHebreo(gsBusquedaEsp3));
+    gsBusquedaHebAlt3 = gsAlterarPalabra(gsBusquedaHeb3, gnTipoBusqueda);
+  } else {
+    gsBusquedaHeb3 = gsRecortar(sTexto);
+    gsBusquedaHebAlt3 = gsAlterarPalabra(gsBusquedaHeb3, gnTipoBusqueda);
+    gsBusquedaEsp3 = gsRecortar(gsDeHebreoAEspanol(gsBusquedaHeb3));
+  }
+  const int16_t n = gnRellenarPalabras(gsBusquedaEsp3, gsBusquedaHeb3, gsBusquedaHebAlt3, sFecha);
+
+  // A year chosen with an empty text ends here: the year's letters are not part of the text.
+  if (gsBusquedaHebAlt3.empty()) return csIntroduzca;
+  if (n == cnMaxPalabras3 + 1)
+    return sFecha.empty() ? "El número de términos de búsqueda no puede exceder de " +
+                                std::to_string(cnMaxPalabras3) + "."
+                          : "Si elige una fecha, el número de términos de búsqueda no puede exceder de " +
+                                std::to_string(cnMaxPalabras3 - 1) + ".";
+  if (n == -1)
+    return "El número total de letras no puede ser inferior a " + std::to_string(cnMinLetrasPalabras) + ".";
+  if (n == -2) return "El número total de letras no puede exceder de " + std::to_string(cnMaxLetrasPalabras) + ".";
+  gnPalabras3 = n;
+  return "";
+}
