@@ -1,9 +1,12 @@
 // preparar_datos CARPETA: prepares the data folder (normally build/DATOS beside the
 // executable) from the installed Debian packages, or leaves it alone when it is current.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "datos/preparacion.h"
 
@@ -12,8 +15,14 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "uso: %s CARPETA_DATOS\n", argv[0]);
     return 2;
   }
-  // The pictures draw Hebrew text; no display is needed for that.
+  // The pictures draw Hebrew text; no display is needed for that, nor a session's runtime
+  // folder (Qt warns when there is none: give it a private one).
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::optional<QTemporaryDir> runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    runtime.emplace();
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+  }
   QGuiApplication aplicacion(argc, argv);
   const QString sDestino = QString::fromLocal8Bit(argv[1]);
   QElapsedTimer reloj;
