@@ -135,6 +135,8 @@ ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& f
 
   QTemporaryDir temporal(padre.filePath(sPrefijo + "XXXXXX"));
   if (!temporal.isValid()) throw std::runtime_error("no se puede crear una carpeta temporal en " + padre.path().toStdString());
+  // A temporary folder is private; the data folder is an ordinary one, like its parent.
+  QFile::setPermissions(temporal.path(), QFileInfo(padre.path()).permissions());
   const ResumenPreparacion resumen = PrepararEn(QDir(temporal.path()), fuentes);
   gEscribirSello(temporal.path(), sCabecera);
   gColocarCarpeta(temporal.path(), destino.absoluteFilePath());

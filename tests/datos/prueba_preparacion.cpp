@@ -100,6 +100,9 @@ TEST_F(Preparacion, PreparaUnaVezYRehaceSoloLoQueFalta) {
   QGuiApplication aplicacion(nArgumentos, aArgumentos);  // the pictures draw text
 
   Escribir("preparar_datos", "herramienta");
+  QFile::setPermissions(temporal.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                             QFileDevice::ExeOther);
   const ResumenPreparacion resumen = gPrepararDatos(Ruta("DATOS"), gFuentesInstaladas(), Ruta("preparar_datos"));
   EXPECT_FALSE(resumen.bYaAlDia);
   EXPECT_EQ(std::accumulate(resumen.aLetrasLibro.begin(), resumen.aLetrasLibro.end(), size_t{0}), 304850u);
@@ -110,6 +113,7 @@ TEST_F(Preparacion, PreparaUnaVezYRehaceSoloLoQueFalta) {
   for (int n = 1; n <= 36; ++n) esperados << QString("INFO/ILUS_%1.BMP").arg(n, 2, 10, QChar('0'));
   esperados.sort();
   EXPECT_EQ(Ficheros("DATOS"), esperados);  // no settings file: the program starts as on its first run
+  EXPECT_EQ(QFileInfo(Ruta("DATOS")).permissions(), QFileInfo(temporal.path()).permissions());
   EXPECT_EQ(QDir(temporal.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList({"DATOS", "preparar_datos"}));  // no temporary folder, no lock left
 
