@@ -32,7 +32,7 @@ std::string Cabecera(const FuentesDatos& fuentes, const QString& sHerramienta) {
   QStringList ficheros{sHerramienta, fuentes.sFicheroFuente};
   for (int nLibro = 0; nLibro < 5; ++nLibro) ficheros << FicheroOsis(fuentes, nLibro);
   const QDir sword(QString::fromStdString(fuentes.sCarpetaSword));
-  ficheros << sword.filePath(QString("mods.d/%1.conf").arg(QString(csModuloReinaValera).toLower()));
+  ficheros << sword.filePath(QString("mods.d/%1.conf").arg(csModuloReinaValera));
   const QDir modulo(sword.filePath(QString("modules/texts/ztext/") + csModuloReinaValera));
   for (const QString& sNombre : modulo.entryList(QDir::Files, QDir::Name)) ficheros << modulo.filePath(sNombre);
   return std::string("datos ") + csVersionDatos + ", Qt " + qVersion() + ", SWORD " +
