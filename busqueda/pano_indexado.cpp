@@ -121,6 +121,10 @@ int16_t PanoIndexado::colocarPlegada(const uint8_t* w, int n, int& nPos, int& nS
 
   for (const int16_t* q1 = primeras; q1 != finPrimeras; ++q1) {
     const int p1 = *q1;
+    // A word placed from p1 ends at p1 + (n - 1) x step, inside the window: the largest step
+    // worth trying. Larger steps give no full match; later first cells have less room.
+    const int nPasoMaximo = (longitud_ - p1) / (n - 1);
+    if (nPasoMaximo == 0) break;
     // The second cells of p1 start after it; p1 only grows, so does this start.
     while (segundas != finSegundas && *segundas <= p1) ++segundas;
     uint32_t nPeso = 1;
@@ -128,10 +132,9 @@ int16_t PanoIndexado::colocarPlegada(const uint8_t* w, int n, int& nPos, int& nS
     for (const int16_t* q2 = segundas; q2 != finSegundas; ++q2) {
       const int paso = *q2 - p1;
       ++nPeso;
-      // Once the third letter would fall past the window, it does so for every later cell.
-      if (n > 2 && p1 + 2 * paso > longitud_) break;
+      if (paso > nPasoMaximo) break;
       int m = 2;
-      while (m < n && p1 + m * paso <= longitud_ && texto_[p1 + m * paso] == w[m]) ++m;
+      while (m < n && texto_[p1 + m * paso] == w[m]) ++m;
       nPeso += static_cast<uint32_t>(m - 1);
       if (m == n) {
         d = paso;
