@@ -190,8 +190,10 @@ TEST_F(PrimeraBusqueda, LaCoincidenciaDiezMilTerminaLaBusqueda) {
   const auto v = buscar("aaa", 10);
   ASSERT_EQ(gnCoincidencias1, cnMaxCoincidencias);
   EXPECT_EQ(v, referencia("aaa", 10));
-  EXPECT_EQ(principal.ultima("coincidencias"), "coincidencias 2 Coincidencias: 10.000");
-  EXPECT_EQ(principal.lineas("CambiarPaso"), std::vector<std::string>{"CambiarPaso 2 3"});
+  // Right after it comes the end block: no progress is shown for that pair.
+  const std::vector<std::string> fin(principal.registro.end() - 6, principal.registro.end());
+  EXPECT_EQ(fin, (std::vector<std::string>{"coincidencias 2 Coincidencias: 10.000", "valor 2 100", "porcentaje 2 100 %",
+                                            "temporizadores", "CambiarPaso 2 3", "estado  0"}));
 }
 
 TEST_F(PrimeraBusqueda, FicheroQueFaltaEsBusquedaSinCoincidencias) {
