@@ -20,11 +20,23 @@ namespace {
   }
 }
 
-// Any processor: one skip at a time (the compiler vectorizes what it can).
+// Any processor: 16 skips at once with the compiler's generic vectors.
 size_t barrerPortable(const uint8_t* a, const uint8_t* b, const uint8_t* c, int64_t lCuenta, int32_t* pSalida) {
+  typedef uint8_t Bytes __attribute__((vector_size(16)));
+  typedef uint64_t Palabras __attribute__((vector_size(16)));
   size_t n = 0;
-  for (int64_t d = 0; d < lCuenta; ++d)
-    if (a[d] & b[d] & c[d]) pSalida[n++] = static_cast<int32_t>(d);
+  for (int64_t d0 = 0; d0 < lCuenta; d0 += 16) {
+    Bytes x, y, z;
+    __builtin_memcpy(&x, a + d0, 16);
+    __builtin_memcpy(&y, b + d0, 16);
+    __builtin_memcpy(&z, c + d0, 16);
+    const Bytes m = x & y & z;
+    const Palabras p = reinterpret_cast<Palabras>(m);
+    if (__builtin_expect((p[0] | p[1]) == 0, 1)) continue;
+    const int64_t lFin = lCuenta - d0 < 16 ? lCuenta - d0 : 16;
+    for (int64_t i = 0; i < lFin; ++i)
+      if (m[i]) pSalida[n++] = static_cast<int32_t>(d0 + i);
+  }
   return n;
 }
 

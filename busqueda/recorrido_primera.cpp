@@ -61,13 +61,15 @@ RecorridoPrimera::RecorridoPrimera(const std::string& sTermino, std::vector<int3
     f.lPaso = k;
     f.lBloque = lLongitud_ / k + 1 + cnRebaseBarrido;
     f.datos.assign(static_cast<size_t>(k * f.lBloque), 0);
-    auto marcar = [&](int64_t p) { f.datos[static_cast<size_t>((p % k) * f.lBloque + p / k)] = 0xFF; };
     if (k == 1) {
-      for (const int32_t p : vPosiciones2_) marcar(p);  // letter 2 comes from its own file
-    } else {
-      const auto& acepta = vAcepta_[static_cast<size_t>(k)];
-      for (int64_t p = 1; p <= lLongitud_; ++p)
-        if (acepta[texto_[static_cast<size_t>(p - 1)]]) marcar(p);
+      for (const int32_t p : vPosiciones2_) f.datos[static_cast<size_t>(p)] = 0xFF;  // from its own file
+      continue;
+    }
+    const auto& acepta = vAcepta_[static_cast<size_t>(k)];
+    for (int64_t r = 0; r < k; ++r) {
+      uint8_t* pBloque = f.datos.data() + r * f.lBloque;
+      for (int64_t m = r == 0 ? 1 : 0, p = k * m + r; p <= lLongitud_; ++m, p += k)
+        pBloque[m] = acepta[texto_[static_cast<size_t>(p - 1)]] ? 0xFF : 0;
     }
   }
   vCandidatos_.resize(static_cast<size_t>(std::clamp<int64_t>(lNivel_, 0, lLongitud_) + 1));
@@ -93,10 +95,6 @@ void RecorridoPrimera::coincidenciasFila(int64_t p1, std::vector<Coincidencia1>&
     coincidenciasRapidas(p1, v);
   else
     coincidenciasPorPares(p1, v);
-}
-
-bool RecorridoPrimera::aceptaLetra(size_t k, int64_t lPosicion) const {
-  return vAcepta_[k][texto_[static_cast<size_t>(lPosicion - 1)]];
 }
 
 void RecorridoPrimera::guardar(int64_t p1, int64_t d, std::vector<Coincidencia1>& v) const {

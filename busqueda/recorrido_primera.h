@@ -5,8 +5,8 @@
 // beyond p1 + level. A pair can only match when its skip d = p2 - p1 is within the level, is
 // allowed by the window layout (the term fits in one row of 41 letters, or d is 41 or more)
 // and every letter of the term stands inside the text. So instead of walking the records, a
-// row scans those skips directly: filters of the second, third and fourth letter are
-// compared for many skips at once, and only the rare survivors are checked letter by letter.
+// row scans those skips directly: filters of the second, third and fourth letters
+// are compared for many skips at once, and only the rare survivors are checked letter by letter.
 //
 // This relies on the second letter's file being strictly ascending and inside the text, as
 // the data folder always has it; for any other file the row is walked pair by pair. Either
@@ -51,7 +51,9 @@ class RecorridoPrimera {
     }
   };
 
-  bool aceptaLetra(size_t k, int64_t lPosicion) const;
+  bool aceptaLetra(size_t k, int64_t lPosicion) const {
+    return vAcepta_[k][texto_[static_cast<size_t>(lPosicion - 1)]];
+  }
   void coincidenciasRapidas(int64_t p1, std::vector<Coincidencia1>& v) const;
   void coincidenciasPorPares(int64_t p1, std::vector<Coincidencia1>& v) const;
   void guardar(int64_t p1, int64_t d, std::vector<Coincidencia1>& v) const;
