@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "busqueda/basBusquedas.h"
+#include "busqueda/recorrido_primera.h"
 #include "carpeta_biblia.h"
 #include "hebreo/basVariables.h"
 #include "plataforma/ceder.h"
@@ -83,6 +84,33 @@ void BM_RecorridoLiteral(benchmark::State& estado, const Termino& t) {
   estado.counters["coincidencias"] = static_cast<double>(n);
 }
 
+std::vector<int32_t> posiciones(const std::vector<uint8_t>& bytes) {
+  std::vector<int32_t> v(bytes.size() / 4);
+  for (size_t i = 0; i < v.size(); ++i)
+    for (size_t b = 0; b < 4; ++b) v[i] = static_cast<int32_t>(static_cast<uint32_t>(v[i]) | uint32_t{bytes[4 * i + b]} << (8 * b));
+  return v;
+}
+
+// Only the rows of the walk, with the vector loop of one kind: what a processor without the
+// widest kind would take.
+void BM_Filas(benchmark::State& estado, const Termino& t, NucleoSimd eNucleo) {
+  if (!gbNucleoDisponible(eNucleo)) {
+    estado.SkipWithError("este procesador no lo tiene");
+    return;
+  }
+  const DatosPrimera& d = datos();
+  const std::string sTermino = gRecorridoLiteral(d, t.letras, -1, gsEquivalencias).sTermino;  // after the cost choice
+  const auto vFilas = posiciones(d.ficherosLetra.at(static_cast<uint8_t>(sTermino[0])));
+  const auto vColumnas = posiciones(d.ficherosLetra.at(static_cast<uint8_t>(sTermino[1])));
+  std::vector<Coincidencia1> v;
+  for (auto _ : estado) {
+    const RecorridoPrimera filas(sTermino, vColumnas, *d.texto, t.nivel, gsEquivalencias, eNucleo);
+    v.clear();
+    for (const int32_t p1 : vFilas) filas.coincidenciasFila(p1, v);
+  }
+  estado.counters["coincidencias"] = static_cast<double>(v.size());
+}
+
 const bool gbRegistrados = [] {
   if (!fs::is_regular_file(carpetaBiblia() / "PENTA.H")) {
     std::fprintf(stderr, "Sin datos en %s (ZV_DATOS): no se miden las búsquedas.\n", carpetaBiblia().c_str());
@@ -96,6 +124,14 @@ const bool gbRegistrados = [] {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }
+  const std::pair<const char*, NucleoSimd> nucleos[] = {{"portable", NucleoSimd::Portable},
+                                                        {"sse2", NucleoSimd::Sse2},
+                                                        {"avx2", NucleoSimd::Avx2},
+                                                        {"avx512", NucleoSimd::Avx512}};
+  for (const auto& [sNombre, eNucleo] : nucleos)
+    benchmark::RegisterBenchmark((std::string("BM_Filas/") + terminos[0].nombre + "/" + sNombre).c_str(), BM_Filas,
+                                 terminos[0], eNucleo)
+        ->Unit(benchmark::kMillisecond);
   return true;
 }();
 
