@@ -278,23 +278,24 @@ bool gbEsNumerico(const std::string& sTexto) {
 }
 
 std::string gsBuscarFichero(const std::string& sRuta, std::optional<int> vAtributos) {
+  constexpr int cnOculto = 2;
   constexpr int cnDirectorio = 16;
   const auto barra = sRuta.find_last_of('/');
   const std::string sCarpeta = barra == std::string::npos ? "." : (barra == 0 ? "/" : sRuta.substr(0, barra));
   const std::string sPatron = barra == std::string::npos ? sRuta : sRuta.substr(barra + 1);
   if (sPatron.empty()) return "";
-  const bool bCarpetas = vAtributos && (*vAtributos & cnDirectorio);
+  const int nAtributos = vAtributos.value_or(0);
   DIR* d = opendir(sCarpeta.c_str());
   if (!d) return "";
   std::string sEncontrado;
   while (const dirent* e = readdir(d)) {
     const std::string sNombre = e->d_name;
     if (sNombre == "." || sNombre == "..") continue;
-    if (sNombre[0] == '.' && !vAtributos) continue;  // hidden
+    if (sNombre[0] == '.' && !(nAtributos & cnOculto)) continue;
     if (fnmatch(sPatron.c_str(), sNombre.c_str(), 0) != 0) continue;
     struct stat st {};
     if (stat((sCarpeta + "/" + sNombre).c_str(), &st) != 0) continue;
-    if (S_ISDIR(st.st_mode) ? !bCarpetas : !S_ISREG(st.st_mode)) continue;
+    if (S_ISDIR(st.st_mode) ? !(nAtributos & cnDirectorio) : !S_ISREG(st.st_mode)) continue;
     sEncontrado = sNombre;
     break;
   }

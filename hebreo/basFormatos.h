@@ -32,7 +32,7 @@ bool gbEsNumerico(const std::string& sTexto);
 
 // Directory lookup: the name of the first entry matching the path (which may end in a
 // wildcard pattern), or the empty text. Without attributes only visible files are found;
-// the attribute 16 also admits folders.
+// the attribute 2 also admits hidden entries (names starting with "."), 16 folders.
 std::string gsBuscarFichero(const std::string& sRuta, std::optional<int> vAtributos = std::nullopt);
 
 // " " + the text without leading and trailing spaces + " ".

@@ -90,6 +90,8 @@ TEST_F(Cuadros, BuscarFichero) {
   EXPECT_EQ(gsBuscarFichero(s + "/CARPETA"), "");
   EXPECT_EQ(gsBuscarFichero(s + "/CARPETA", 16), "CARPETA");
   EXPECT_EQ(gsBuscarFichero(s + "/.oculto"), "");
+  EXPECT_EQ(gsBuscarFichero(s + "/.oculto", 16), "");
+  EXPECT_EQ(gsBuscarFichero(s + "/.oculto", 2), ".oculto");
   EXPECT_EQ(gsBuscarFichero("/no/existe/esta/unidad/PENTA.H"), "");
   EXPECT_EQ(gsBuscarFichero(""), "");
   EXPECT_TRUE(cuadros.vistos.empty());

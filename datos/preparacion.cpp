@@ -1,0 +1,144 @@
+#include "datos/preparacion.h"
+
+#include <swversion.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <stdexcept>
+
+#include "datos/colocar_carpeta.h"
+#include "datos/ficheros_datos.h"
+#include "datos/ilustraciones.h"
+#include "datos/reina_valera.h"
+#include "datos/sello.h"
+#include "datos/texto_hebreo.h"
+
+namespace {
+
+// Raise it whenever the files produced change for a reason the stamp cannot see.
+constexpr const char* csVersionDatos = "1";
+
+const char* const caLibrosOsis[5] = {"Gen", "Exod", "Lev", "Num", "Deut"};
+constexpr int caCapitulos[5] = {50, 40, 27, 36, 34};
+
+QString FicheroOsis(const FuentesDatos& fuentes, int nLibro) {
+  return QDir(fuentes.sCarpetaOsis).filePath(QString(caLibrosOsis[nLibro]) + ".xml");
+}
+
+std::string Cabecera(const FuentesDatos& fuentes, const QString& sHerramienta) {
+  QStringList ficheros{sHerramienta, fuentes.sFicheroFuente};
+  for (int nLibro = 0; nLibro < 5; ++nLibro) ficheros << FicheroOsis(fuentes, nLibro);
+  const QDir sword(QString::fromStdString(fuentes.sCarpetaSword));
+  ficheros << sword.filePath(QString("mods.d/%1.conf").arg(csModuloReinaValera));
+  const QDir modulo(sword.filePath(QString("modules/texts/ztext/") + csModuloReinaValera));
+  for (const QString& sNombre : modulo.entryList(QDir::Files, QDir::Name)) ficheros << modulo.filePath(sNombre);
+  return std::string("datos ") + csVersionDatos + ", Qt " + qVersion() + ", SWORD " +
+         sword::SWVersion::currentVersion.getText() + "\n" + gsDescribirFicheros(ficheros);
+}
+
+void Escribir(const QString& sRuta, const std::string& sBytes) {
+  QFile fichero(sRuta);
+  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(sBytes.data(), sBytes.size()) != qint64(sBytes.size())) {
+    throw std::runtime_error("no se puede escribir " + sRuta.toStdString() + ": " + fichero.errorString().toStdString());
+  }
+}
+
+// The reader lists a fixed number of chapters per book: sources that differ are refused.
+void ComprobarCapitulos(const Libro& libro, int nLibro, const char* sIdioma) {
+  int nCapitulo = 0;
+  bool bEnOrden = true;
+  for (const Versiculo& versiculo : libro) {
+    bEnOrden = bEnOrden && (versiculo.nCapitulo == nCapitulo || versiculo.nCapitulo == nCapitulo + 1);
+    nCapitulo = versiculo.nCapitulo;
+  }
+  if (!bEnOrden || nCapitulo != caCapitulos[nLibro]) {
+    throw std::runtime_error(std::string("el texto ") + sIdioma + " del libro " + caLibrosOsis[nLibro] +
+                             " no trae los capítulos 1 a " + std::to_string(caCapitulos[nLibro]) + " en orden");
+  }
+}
+
+Libro LeerLibroHebreo(const FuentesDatos& fuentes, int nLibro) {
+  QFile fichero(FicheroOsis(fuentes, nLibro));
+  if (!fichero.open(QIODevice::ReadOnly)) {
+    throw std::runtime_error("no se puede leer " + fichero.fileName().toStdString() + " (paquete bibledit-data)");
+  }
+  try {
+    return gLeerLibroOsis(fichero);
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(fichero.fileName().toStdString() + ": " + e.what());
+  }
+}
+
+// Everything the program reads, written into the empty folder sCarpeta.
+ResumenPreparacion PrepararEn(const QDir& carpeta, const FuentesDatos& fuentes) {
+  if (!carpeta.mkpath("BIBLIA") || !carpeta.mkpath("INFO")) throw std::runtime_error("no se pueden crear las carpetas");
+  const QDir biblia(carpeta.filePath("BIBLIA"));
+  const QDir info(carpeta.filePath("INFO"));
+  ResumenPreparacion resumen;
+
+  std::string sLetras;
+  for (int nLibro = 0; nLibro < 5; ++nLibro) {
+    const Libro libro = LeerLibroHebreo(fuentes, nLibro);
+    ComprobarCapitulos(libro, nLibro, "hebreo");
+    const std::string sLetrasLibro = gsLetrasDelLibro(libro);
+    resumen.aLetrasLibro[nLibro] = sLetrasLibro.size();
+    sLetras += sLetrasLibro;
+    Escribir(info.filePath(QString("L%1H.TXT").arg(nLibro + 1)), gsFicheroLibro(libro, gsLineaHebrea));
+  }
+  Escribir(biblia.filePath("PENTA.H"), sLetras);
+  const auto aPosiciones = gaFicherosPosiciones(sLetras);
+  for (int i = 0; i < cnCodigos; ++i) Escribir(biblia.filePath(QString("%1.H").arg(cnPrimerCodigo + i)), aPosiciones[i]);
+
+  const std::vector<Libro> espanol = gLeerReinaValera(fuentes.sCarpetaSword);
+  for (int nLibro = 0; nLibro < 5; ++nLibro) {
+    ComprobarCapitulos(espanol[nLibro], nLibro, "español");
+    Escribir(info.filePath(QString("L%1E.TXT").arg(nLibro + 1)), gsFicheroLibro(espanol[nLibro], gsLineaEspanola));
+  }
+
+  for (int n = 1; n <= cnIlustraciones; ++n) {
+    const QString sRuta = info.filePath(QString("ILUS_%1.BMP").arg(n, 2, 10, QChar('0')));
+    if (!gImagenIlustracion(n, fuentes.sFicheroFuente).save(sRuta, "BMP")) {
+      throw std::runtime_error("no se puede escribir " + sRuta.toStdString());
+    }
+  }
+  return resumen;
+}
+
+}  // namespace
+
+FuentesDatos gFuentesInstaladas() {
+  FuentesDatos fuentes;
+  fuentes.sFicheroFuente = csFuenteIlustraciones;
+  return fuentes;
+}
+
+ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& fuentes, const QString& sHerramienta) {
+  const QFileInfo destino(sDestino);
+  const QDir padre = destino.absoluteDir();
+  if (!padre.mkpath(".")) throw std::runtime_error("no se puede crear " + padre.path().toStdString());
+
+  // One preparation at a time per folder; a lock left by a dead process is taken over.
+  QLockFile cerrojo(padre.filePath(destino.fileName() + ".bloqueo"));
+  if (!cerrojo.lock()) throw std::runtime_error("no se puede bloquear " + sDestino.toStdString());
+
+  const std::string sCabecera = Cabecera(fuentes, sHerramienta);
+  if (gbCarpetaAlDia(sDestino, sCabecera)) return ResumenPreparacion{true, {}};
+
+  // Leftovers of runs that were killed before they could clean up.
+  const QString sPrefijo = destino.fileName() + ".preparando-";
+  for (const QString& sResto : padre.entryList({sPrefijo + "*"}, QDir::Dirs | QDir::Hidden)) {
+    QDir(padre.filePath(sResto)).removeRecursively();
+  }
+
+  QTemporaryDir temporal(padre.filePath(sPrefijo + "XXXXXX"));
+  if (!temporal.isValid()) throw std::runtime_error("no se puede crear una carpeta temporal en " + padre.path().toStdString());
+  // A temporary folder is private; the data folder is an ordinary one, like its parent.
+  QFile::setPermissions(temporal.path(), QFileInfo(padre.path()).permissions());
+  const ResumenPreparacion resumen = PrepararEn(QDir(temporal.path()), fuentes);
+  gEscribirSello(temporal.path(), sCabecera);
+  gColocarCarpeta(temporal.path(), destino.absoluteFilePath());
+  return resumen;  // the temporary folder, now holding the old data, goes with `temporal`
+}

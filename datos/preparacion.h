@@ -1,0 +1,26 @@
+// Preparation of the data folder DATOS from the installed Debian packages.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <string>
+
+// Where the sources lie once their packages are installed.
+struct FuentesDatos {
+  QString sCarpetaOsis = "/usr/share/bibledit/sources/morphhb";  // bibledit-data
+  std::string sCarpetaSword = "/usr/share/sword";                // sword-text-sparv
+  QString sFicheroFuente;                                        // culmus, for the pictures
+};
+FuentesDatos gFuentesInstaladas();
+
+struct ResumenPreparacion {
+  bool bYaAlDia = false;                 // the folder was complete and current: nothing done
+  std::array<size_t, 5> aLetrasLibro{};  // letters of each book, when prepared
+};
+
+// Makes sDestino a complete, current data folder. The folder is built beside it under a
+// temporary name and then put in its place (see gColocarCarpeta), so an interrupted run
+// leaves the old folder as it was; nothing is done when the stamp shows the folder current.
+// sHerramienta is the preparing executable: a rebuilt tool prepares the data again. Needs a
+// QGuiApplication (the pictures draw text). Throws std::runtime_error on failure.
+ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& fuentes, const QString& sHerramienta);

@@ -1,0 +1,132 @@
+// The preparation of the data folder: its stamp, the swap into place, and whole runs.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <numeric>
+
+#include "datos/colocar_carpeta.h"
+#include "datos/preparacion.h"
+#include "datos/sello.h"
+
+namespace {
+
+class Preparacion : public ::testing::Test {
+ protected:
+  QTemporaryDir temporal;
+
+  QString Ruta(const QString& sRelativa) const { return QDir(temporal.path()).filePath(sRelativa); }
+
+  void Escribir(const QString& sRelativa, const QByteArray& contenido) {
+    QDir().mkpath(QFileInfo(Ruta(sRelativa)).path());
+    QFile fichero(Ruta(sRelativa));
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(contenido);
+  }
+
+  QByteArray Leer(const QString& sRelativa) const {
+    QFile fichero(Ruta(sRelativa));
+    return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray("(falta)");
+  }
+
+  // Every file below the folder, relative to it, sorted.
+  QStringList Ficheros(const QString& sRelativa) const {
+    const QDir carpeta(Ruta(sRelativa));
+    QStringList ficheros;
+    for (QDirIterator it(carpeta.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+      ficheros << carpeta.relativeFilePath(it.next());
+    }
+    ficheros.sort();
+    return ficheros;
+  }
+};
+
+TEST_F(Preparacion, SelloAlDiaSoloConLaMismaCabeceraYSusFicherosEnteros) {
+  Escribir("DATOS/BIBLIA/PENTA.H", "abc");
+  Escribir("DATOS/INFO/L1H.TXT", "01 x\r\n");
+  gEscribirSello(Ruta("DATOS"), "fuentes 1\n");
+  EXPECT_TRUE(gbCarpetaAlDia(Ruta("DATOS"), "fuentes 1\n"));
+  EXPECT_FALSE(gbCarpetaAlDia(Ruta("DATOS"), "fuentes 2\n"));
+  EXPECT_FALSE(gbCarpetaAlDia(Ruta("NINGUNA"), "fuentes 1\n"));
+
+  Escribir("DATOS/INFO/ORM.INI", "[AYUDA]\r\nSTARTUP=N\r\n");  // written later by the program
+  EXPECT_TRUE(gbCarpetaAlDia(Ruta("DATOS"), "fuentes 1\n"));
+  Escribir("DATOS/BIBLIA/PENTA.H", "ab");  // cut short
+  EXPECT_FALSE(gbCarpetaAlDia(Ruta("DATOS"), "fuentes 1\n"));
+  Escribir("DATOS/BIBLIA/PENTA.H", "abc");
+  ASSERT_TRUE(gbCarpetaAlDia(Ruta("DATOS"), "fuentes 1\n"));
+  QFile::remove(Ruta("DATOS/INFO/L1H.TXT"));
+  EXPECT_FALSE(gbCarpetaAlDia(Ruta("DATOS"), "fuentes 1\n"));
+}
+
+TEST_F(Preparacion, DescripcionDeLasFuentesCambiaConEllas) {
+  Escribir("fuente.xml", "<osis/>");
+  const std::string sAntes = gsDescribirFicheros({Ruta("fuente.xml")});
+  QFile fichero(Ruta("fuente.xml"));
+  ASSERT_TRUE(fichero.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(fichero.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+  fichero.close();
+  EXPECT_NE(gsDescribirFicheros({Ruta("fuente.xml")}), sAntes);
+  EXPECT_EQ(gsDescribirFicheros({Ruta("otra.xml")}), Ruta("otra.xml").toStdString() + " falta\n");
+}
+
+TEST_F(Preparacion, ColocarSinCarpetaAnteriorRenombra) {
+  Escribir("NUEVA/BIBLIA/PENTA.H", "nuevo");
+  gColocarCarpeta(Ruta("NUEVA"), Ruta("DATOS"));
+  EXPECT_EQ(Leer("DATOS/BIBLIA/PENTA.H"), "nuevo");
+  EXPECT_FALSE(QFileInfo::exists(Ruta("NUEVA")));
+}
+
+TEST_F(Preparacion, ColocarConservaLoQueLaNuevaNoTrae) {
+  Escribir("DATOS/BIBLIA/PENTA.H", "viejo");
+  Escribir("DATOS/INFO/ORM.INI", "[AYUDA]\r\nSTARTUP=N\r\n");
+  Escribir("DATOS/AYUDA/AYUDA_00.RTF", "{\\rtf1}");
+  Escribir("NUEVA/BIBLIA/PENTA.H", "nuevo");
+  gColocarCarpeta(Ruta("NUEVA"), Ruta("DATOS"));
+  EXPECT_EQ(Leer("DATOS/BIBLIA/PENTA.H"), "nuevo");
+  EXPECT_EQ(Leer("DATOS/INFO/ORM.INI"), "[AYUDA]\r\nSTARTUP=N\r\n");
+  EXPECT_EQ(Leer("DATOS/AYUDA/AYUDA_00.RTF"), "{\\rtf1}");
+  EXPECT_EQ(Leer("NUEVA/BIBLIA/PENTA.H"), "viejo");  // the old folder, for the caller to remove
+}
+
+// Two real runs over the installed packages (about a second each).
+TEST_F(Preparacion, PreparaUnaVezYRehaceSoloLoQueFalta) {
+  int nArgumentos = 1;
+  char sNombre[] = "pruebas_datos";
+  char* aArgumentos[] = {sNombre, nullptr};
+  QGuiApplication aplicacion(nArgumentos, aArgumentos);  // the pictures draw text
+
+  Escribir("preparar_datos", "herramienta");
+  QFile::setPermissions(temporal.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                             QFileDevice::ExeOther);
+  const ResumenPreparacion resumen = gPrepararDatos(Ruta("DATOS"), gFuentesInstaladas(), Ruta("preparar_datos"));
+  EXPECT_FALSE(resumen.bYaAlDia);
+  EXPECT_EQ(std::accumulate(resumen.aLetrasLibro.begin(), resumen.aLetrasLibro.end(), size_t{0}), 304850u);
+
+  QStringList esperados{"BIBLIA/PENTA.H", "SELLO.TXT"};
+  for (int nCodigo = 224; nCodigo <= 250; ++nCodigo) esperados << QString("BIBLIA/%1.H").arg(nCodigo);
+  for (int n = 1; n <= 5; ++n) esperados << QString("INFO/L%1E.TXT").arg(n) << QString("INFO/L%1H.TXT").arg(n);
+  for (int n = 1; n <= 36; ++n) esperados << QString("INFO/ILUS_%1.BMP").arg(n, 2, 10, QChar('0'));
+  esperados.sort();
+  EXPECT_EQ(Ficheros("DATOS"), esperados);  // no settings file: the program starts as on its first run
+  EXPECT_EQ(QFileInfo(Ruta("DATOS")).permissions(), QFileInfo(temporal.path()).permissions());
+  EXPECT_EQ(QDir(temporal.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"DATOS", "preparar_datos"}));  // no temporary folder, no lock left
+
+  Escribir("DATOS/INFO/ORM.INI", "[AYUDA]\r\nSTARTUP=N\r\n");
+  EXPECT_TRUE(gPrepararDatos(Ruta("DATOS"), gFuentesInstaladas(), Ruta("preparar_datos")).bYaAlDia);
+
+  const QByteArray ilustracion = Leer("DATOS/INFO/ILUS_07.BMP");
+  QFile::remove(Ruta("DATOS/INFO/ILUS_07.BMP"));
+  EXPECT_FALSE(gPrepararDatos(Ruta("DATOS"), gFuentesInstaladas(), Ruta("preparar_datos")).bYaAlDia);
+  EXPECT_EQ(Leer("DATOS/INFO/ILUS_07.BMP"), ilustracion);
+  EXPECT_EQ(Leer("DATOS/INFO/ORM.INI"), "[AYUDA]\r\nSTARTUP=N\r\n");
+  EXPECT_EQ(QDir(temporal.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"DATOS", "preparar_datos"}));
+}
+
+}  // namespace
