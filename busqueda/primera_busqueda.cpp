@@ -1,1 +1,246 @@
+// The first search: every place where the term's letters stand at one constant skip.
+//
+// The walk pairs each position of the term's first letter (a row) with the positions of its
+// second letter; RecorridoPrimera finds a row's matches without visiting each pair, but the
+// rows, the matches and their order, the stop at the 10000th match and the pairs counted
+// for the progress are those of the pair-by-pair walk. Between rows the search yields to the
+// event loop with the weight of the pairs the row stands for, and then looks whether it was
+// stopped or its files were closed meanwhile.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
 #include "busqueda/basBusquedas.h"
+#include "busqueda/recorrido_primera.h"
+#include "hebreo/basConstantes.h"
+#include "hebreo/basVariables.h"
+#include "hebreo/ejecutar_paso.h"
+#include "plataforma/ceder.h"
+#include "plataforma/ficheros.h"
+#include "plataforma/formatos_numero.h"
+#include "plataforma/reloj.h"
+#include "plataforma/rutas.h"
+#include "resultados/InterfazPrincipal.h"
+#include "resultados/basResultados.h"
+
+namespace {
+
+constexpr const char* csProcedimiento = "gBuscar1";
+constexpr int16_t cnPasoBusqueda = 2;
+constexpr int32_t cnMaximoProgreso = 100;
+
+std::string rutaBiblia(const std::string& sNombre) {
+  return gsRutaPrograma(std::string(csCarpetaBiblia) + "\\" + sNombre);
+}
+
+// The position file of one letter code: "224.H" for alef.
+std::string rutaLetra(char cLetra) {
+  return rutaBiblia(gsFormatoCeros(static_cast<uint8_t>(cLetra), 3) + csExtensionPosiciones);
+}
+
+bool existe(const std::string& sRuta) { return !gsBuscarFichero(sRuta).empty(); }
+
+int64_t registros(const std::string& sRuta) { return glLongitudRuta(sRuta) / 4; }
+
+// The records of a position file: 4-byte little-endian integers; trailing bytes are ignored.
+std::vector<int32_t> posiciones(const std::vector<uint8_t>& bytes) {
+  std::vector<int32_t> v(bytes.size() / 4);
+  for (size_t i = 0; i < v.size(); ++i) {
+    const uint8_t* b = &bytes[4 * i];
+    v[i] = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                                static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+  }
+  return v;
+}
+
+// Anchors the walk on the end of the term whose two letters give fewer pairs. False when one
+// of the four position files is missing.
+bool elegirExtremo() {
+  std::string& sTermino = gsBusquedaHebAltSE1;
+  if (sTermino.size() < 2)
+    throw ErrorEjecucion(errores::cnLlamadaNoValida, "Llamada a procedimiento o argumento no válidos");
+  const size_t n = sTermino.size();
+  const std::string rutas[4] = {rutaLetra(sTermino[0]), rutaLetra(sTermino[1]), rutaLetra(sTermino[n - 1]),
+                                rutaLetra(sTermino[n - 2])};
+  if (!std::all_of(std::begin(rutas), std::end(rutas), existe)) return false;
+  if (registros(rutas[0]) * registros(rutas[1]) > registros(rutas[2]) * registros(rutas[3]))
+    sTermino = gsInvertirTexto(sTermino);
+  return true;
+}
+
+// The three files of a run, held in memory from the moment they are opened.
+struct Ficheros {
+  int16_t nLetra1 = 0;
+  int16_t nLetra2 = 0;
+  int16_t nTexto = 0;
+
+  // Opens the files of letters 1 and 2 and the letter text; false when one is missing.
+  bool abrir() {
+    const std::string& sTermino = gsBusquedaHebAltSE1;
+    const std::string sRuta1 = rutaLetra(sTermino[0]);
+    const std::string sRuta2 = rutaLetra(sTermino[1]);
+    if (existe(sRuta1) && existe(sRuta2)) {
+      nLetra1 = gnAbrirFichero(sRuta1);
+      nLetra2 = gnAbrirFichero(sRuta2);
+    }
+    const std::string sRutaTexto = rutaBiblia(csFicheroTexto);
+    if (existe(sRutaTexto)) nTexto = gnAbrirFichero(sRutaTexto);
+    return nLetra1 && nLetra2 && nTexto;
+  }
+
+  // A read through a file that was closed meanwhile fails, as the platform's would.
+  void comprobarAbiertos() const {
+    if (!gbFicheroAbierto(nLetra1) || !gbFicheroAbierto(nLetra2) || !gbFicheroAbierto(nTexto))
+      throw ErrorEjecucion(errores::cnFicheroIncorrecto, "Nombre o número de archivo incorrecto");
+  }
+
+  // Closing a file that is no longer open is not an error.
+  void cerrar() {
+    for (int16_t* n : {&nLetra1, &nLetra2, &nTexto}) {
+      gCerrarFichero(*n);
+      *n = 0;
+    }
+  }
+};
+
+// The step-2 progress controls: the percentage after every row, the time left at most once
+// per second of elapsed time. A control is written only when what it shows changes.
+class Progreso {
+ public:
+  explicit Progreso(double dTotal) : dTotal_(dTotal), lInicio_(glSegundosReloj()) {}
+
+  void mostrar(double dHechos, double dVisitados) {
+    InterfazPrincipal& principal = gPrincipal();
+    const int16_t nPorcentaje = gnConvertirAEntero(dHechos * 100 / dTotal_);
+    if (nPorcentaje != nPorcentaje_) {
+      nPorcentaje_ = nPorcentaje;
+      principal.ponerValorProgreso(cnPasoBusqueda, nPorcentaje);
+      principal.ponerPorcentaje(cnPasoBusqueda, std::to_string(nPorcentaje) + " %");
+    }
+    const int64_t lTranscurridos = glSegundosReloj() - lInicio_;
+    if (lTranscurridos <= lUltimoRefresco_) return;
+    lUltimoRefresco_ = lTranscurridos;
+    const double dRestantes = static_cast<double>(lTranscurridos) / dVisitados * (dTotal_ - dHechos);
+    if (dRestantes / 3600 > 99 || dRestantes < 0) return;
+    principal.ponerTiempo(cnPasoBusqueda, gsFormatoTiempo(static_cast<int64_t>(gdRedondearPar(dRestantes))));
+  }
+
+ private:
+  double dTotal_;
+  int64_t lInicio_;
+  int64_t lUltimoRefresco_ = 0;
+  int16_t nPorcentaje_ = 0;
+};
+
+// The walk over the rows, resumable: after a failure answered with Retry it goes on with the
+// row that failed.
+class Recorrido {
+ public:
+  explicit Recorrido(const Ficheros& ficheros)
+      : ficheros_(ficheros),
+        texto_(gDatosFichero(ficheros.nTexto)),
+        vFilas_(posiciones(*gDatosFichero(ficheros.nLetra1))),
+        filas_(gsBusquedaHebAltSE1, posiciones(*gDatosFichero(ficheros.nLetra2)), *texto_, gdDistanciaMaxima,
+               gsEquivalencias),
+        lColumnas_(filas_.columnas()),
+        progreso_(static_cast<double>(vFilas_.size()) * static_cast<double>(lColumnas_)) {}
+
+  void seguir() {
+    if (lColumnas_ == 0) return;  // no pair at all
+    std::vector<Coincidencia1> vFila;
+    while (iFila_ < vFilas_.size() && !bTope_ && !gbAbortar) {
+      const int64_t p1 = vFilas_[iFila_];
+      const int64_t lPares = filas_.paresFila(p1);
+      gCederEventos(static_cast<uint32_t>(std::min<int64_t>(lPares, UINT32_MAX)));
+      if (gbAbortar) return;
+      ficheros_.comprobarAbiertos();
+
+      vFila.clear();
+      filas_.coincidenciasFila(p1, vFila);
+      if (!vFila.empty()) guardar(vFila);
+      if (bTope_) return;  // the 10000th match ends the walk at once
+
+      dHechos_ += static_cast<double>(lColumnas_);  // the rest of a cut row counts as done
+      dVisitados_ += static_cast<double>(lPares);
+      ++iFila_;
+      progreso_.mostrar(dHechos_, dVisitados_);
+    }
+  }
+
+ private:
+  void guardar(const std::vector<Coincidencia1>& vFila) {
+    for (const Coincidencia1& c : vFila) {
+      gaCoincidencias1[static_cast<size_t>(++gnCoincidencias1)] = c;
+      if (gnCoincidencias1 >= cnMaxCoincidencias) {
+        bTope_ = true;
+        break;
+      }
+    }
+    gPrincipal().ponerCoincidencias(cnPasoBusqueda, "Coincidencias: " + gsFormatoMiles(gnCoincidencias1));
+  }
+
+  const Ficheros& ficheros_;
+  ContenidoFichero texto_;
+  std::vector<int32_t> vFilas_;
+  RecorridoPrimera filas_;
+  int64_t lColumnas_;
+  Progreso progreso_;
+  size_t iFila_ = 0;
+  double dHechos_ = 0;
+  double dVisitados_ = 0;
+  bool bTope_ = false;
+};
+
+void terminar(Ficheros& ficheros) {
+  InterfazPrincipal& principal = gPrincipal();
+  principal.ponerValorProgreso(cnPasoBusqueda, cnMaximoProgreso);
+  principal.ponerPorcentaje(cnPasoBusqueda, "100 %");
+  ficheros.cerrar();
+  principal.detenerTemporizadoresBusqueda();
+  if (!gbAbortar) {
+    if (gnCoincidencias1 == 0) {
+      gMostrarAviso(csNingunaCoincidencia);
+      principal.CambiarPaso(cnPasoBusqueda, 1);
+    } else {
+      principal.CambiarPaso(cnPasoBusqueda, 3);
+    }
+  }
+  gMostrarEstado("", 0);
+}
+
+}  // namespace
+
+void gBuscar1() {
+  gMostrarEstado("Buscando...", 0);
+  gbAbortar = false;
+  Ficheros ficheros;
+  auto fallar = [&] {
+    ficheros.cerrar();
+    gMostrarEstado("", 0);
+  };
+
+  bool bCuatro = false;
+  bool bAbiertos = false;
+  if (!gbEjecutarPaso(csProcedimiento, [&] { bCuatro = elegirExtremo(); })) return fallar();
+  if (!gbEjecutarPaso(csProcedimiento, [&] {
+        ficheros.cerrar();
+        bAbiertos = ficheros.abrir();
+      }))
+    return fallar();
+  if (!bCuatro || !bAbiertos) {
+    gnCoincidencias1 = 0;
+    return terminar(ficheros);
+  }
+
+  std::optional<Recorrido> recorrido;
+  if (!gbEjecutarPaso(csProcedimiento, [&] { recorrido.emplace(ficheros); })) return fallar();
+  gnCoincidencias1 = 0;
+  InterfazPrincipal& principal = gPrincipal();
+  principal.ponerMaximoProgreso(cnPasoBusqueda, cnMaximoProgreso);
+  principal.ponerValorProgreso(cnPasoBusqueda, 0);
+  principal.ponerPorcentaje(cnPasoBusqueda, "0 %");
+  principal.ponerCoincidencias(cnPasoBusqueda, "Coincidencias: 0");
+
+  if (!gbEjecutarPaso(csProcedimiento, [&] { recorrido->seguir(); })) return fallar();
+  terminar(ficheros);
+}

@@ -61,7 +61,7 @@ std::string gsCalcularPanoCentrado(int16_t nBusqueda, int16_t nFichero, double d
       const int64_t izquierda = (cnColumnasPano - span) / 2;  // truncated toward zero
       inicio = posicion - izquierda - cnLetrasSobreFilaCentral;
       pasoFilas = cnColumnasPano;
-      celdaInicio = cnLetrasSobreFilaCentral + cnColumnasPano + 1 + izquierda;
+      celdaInicio = cnLetrasSobreFilaCentral + 1 + izquierda;  // row 16, column left + 1
       pasoCeldas = salto;
     } else {
       const int64_t encima = (cnFilasPano - L) / 2;
