@@ -21,7 +21,6 @@
 #include "hebreo/basVariables.h"
 #include "plataforma/ficheros.h"
 #include "plataforma/rutas.h"
-#include "resultados/InterfazPrincipal.h"
 
 namespace {
 
@@ -61,19 +60,6 @@ std::string sComoEnLaCaja(const char* sUtf8) {
   }
   return s;
 }
-
-// The wizard as the searches see it: only the step changes matter here.
-class PrincipalConsola final : public InterfazPrincipal {
- public:
-  void CambiarPaso(int16_t, int16_t nHasta) override { gnPaso = nHasta; }
-  void ponerEstado(const std::string&, bool) override {}
-  void ponerMaximoProgreso(int16_t, int32_t) override {}
-  void ponerValorProgreso(int16_t, int32_t) override {}
-  void ponerPorcentaje(int16_t, const std::string&) override {}
-  void ponerCoincidencias(int16_t, const std::string&) override {}
-  void ponerTiempo(int16_t, const std::string&) override {}
-  void detenerTemporizadoresBusqueda() override {}
-};
 
 struct Argumentos {
   bool bDetalle = false;
@@ -126,8 +112,6 @@ int main(int argc, char** argv) {
   std::error_code ec;
   if (!std::filesystem::is_directory(a.sCarpeta, ec)) return uso("CARPETA no es una carpeta");
   const CarpetaBiblia carpeta(a.sCarpeta);
-  PrincipalConsola principal;
-  gRegistrarPrincipal(&principal);
 
   // What the main window's load and the choices of step 1 leave.
   gRellenarTemas();
@@ -152,10 +136,12 @@ int main(int argc, char** argv) {
     return cnTerminoRechazado;
   }
 
+  // No window listens: the step changes the searches ask for change nothing, and a first
+  // search that found nothing would have gone back to step 1.
   gnPaso = 2;
   gBuscar1();
   long long lMilisegundos = 0;
-  if (gnPaso == 3) {
+  if (gnCoincidencias1 > 0) {
     gnPaso = 4;
     const auto inicio = std::chrono::steady_clock::now();
     if (gsModo3 == "T")
@@ -176,6 +162,5 @@ int main(int argc, char** argv) {
       if (gsModo3 == "T") std::printf(" %d", r.palabras);
       std::printf("\n");
     }
-  gRegistrarPrincipal(nullptr);
   return 0;
 }
