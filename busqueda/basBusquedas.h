@@ -11,7 +11,11 @@
 // gaCoincidencias1 / gnCoincidencias1 and asks the wizard for the next step.
 void gBuscar1();
 
-// Placement of words inside a letter window (1271 letters, rows of 41).
+// Placement of words inside a letter window (1271 letters, rows of 41), on straight lines
+// from a lower cell to a higher one. One word: 1 placed at nPos with step nSalto, 0 its
+// letters do not occur in order, -1 no placement on a straight line. A list: 1 when every
+// word is placed (each also read backwards after a -1), with the entries "-cccc.ww" of their
+// letters. A theme: the number of its first words placed, at most 4, with "-cccc.ww.oo".
 int16_t gnBuscarUnaPalabraEnPano(const std::string& sPano, const std::string& sPalabra, int16_t& nPos,
                                  int16_t& nSalto);
 int16_t gnBuscarPalabrasEnPano(const std::string& sPano, const std::array<std::string, 11>& asPalabras,
