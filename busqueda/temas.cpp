@@ -1,6 +1,6 @@
 #include "busqueda/basBusquedas.h"
 
-#include "busqueda/recortar.h"
+#include "plataforma/recortar.h"
 #include "hebreo/basConstantes.h"
 #include "hebreo/basFormatos.h"
 #include "hebreo/basVariables.h"

@@ -1,7 +1,7 @@
 #include "busqueda/terminos.h"
 
 #include "busqueda/basBusquedas.h"
-#include "busqueda/recortar.h"
+#include "plataforma/recortar.h"
 #include "hebreo/basConstantes.h"
 #include "hebreo/basFormatos.h"
 #include "hebreo/basVariables.h"

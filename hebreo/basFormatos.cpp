@@ -11,6 +11,7 @@
 #include "hebreo/basVariables.h"
 #include "hebreo/ejecutar_paso.h"
 #include "plataforma/ceder.h"
+#include "plataforma/recortar.h"
 
 namespace {
 
@@ -148,10 +149,7 @@ std::string gsTraducirFechaAlHebreo(const std::string& sFecha) {
   const bool bBien = gbEjecutarPaso("gsTraducirFechaAlHebreo", [&] {
     sResultado.clear();
     comprobarLongitud(sFecha);
-    const auto a = sFecha.find_first_not_of(' ');
-    const std::string sRecortada =
-        a == std::string::npos ? "" : sFecha.substr(a, sFecha.find_last_not_of(' ') - a + 1);
-    if (!gbEsNumerico(sRecortada)) return;
+    if (!gbEsNumerico(gsRecortar(sFecha))) return;
     // Characters 1 to 4 of the untrimmed text; a missing one gives no letter.
     auto digito = [&](size_t k) -> int {
       if (k >= sFecha.size()) return 0;
@@ -237,10 +235,7 @@ double gdConvertirADoble(double dValor) { return std::isfinite(dValor) ? dValor 
 
 double gdConvertirADoble(const std::string& sValor) {
   // A number as the Spanish locale writes it: optional sign, digits, a decimal comma or point.
-  std::string s;
-  const auto a = sValor.find_first_not_of(' ');
-  if (a == std::string::npos) return 0;
-  s = sValor.substr(a, sValor.find_last_not_of(' ') - a + 1);
+  std::string s = gsRecortar(sValor);
   for (char& c : s)
     if (c == ',') c = '.';
   size_t i = 0;
@@ -303,8 +298,4 @@ std::string gsBuscarFichero(const std::string& sRuta, std::optional<int> vAtribu
   return sEncontrado;
 }
 
-std::string gsRodearConEspacios(const std::string& sTexto) {
-  const auto a = sTexto.find_first_not_of(' ');
-  if (a == std::string::npos) return "  ";
-  return " " + sTexto.substr(a, sTexto.find_last_not_of(' ') - a + 1) + " ";
-}
+std::string gsRodearConEspacios(const std::string& sTexto) { return " " + gsRecortar(sTexto) + " "; }

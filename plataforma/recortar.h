@@ -1,4 +1,4 @@
-// Leading and trailing spaces (only spaces, not tabs) removed, as the program trims its texts.
+// Leading and trailing spaces (only spaces, not tabs) removed, the way the program trims its texts.
 #pragma once
 
 #include <string>
