@@ -1,0 +1,220 @@
+#include "busqueda/pano_preparado.h"
+
+#include <algorithm>
+
+#include "busqueda/linea_recta.h"
+#include "busqueda/plegado.h"
+#include "plataforma/error_ejecucion.h"
+
+namespace {
+
+// Cells are 16-bit numbers.
+constexpr size_t cnMaxLongitud = 32767;
+
+// Expected full matches of a word in the window above which its first cells are taken in
+// order: one of the first few is then likely to be accepted.
+constexpr double cdMuchasCoincidencias = 1.0;
+
+// Steps one vector pass covers, in the widest loops, and what an anchor cell costs besides
+// its passes, in passes.
+constexpr double cdPasosPorVuelta = 32;
+constexpr double cdCosteAncla = 1.5;
+
+}  // namespace
+
+PanoPreparado::PanoPreparado(const std::string& sPano, NucleoSimd eNucleo) : nucleo_(gNucleoAnclas(eNucleo)) {
+  if (sPano.size() > cnMaxLongitud) throw ErrorEjecucion(errores::cnDesbordamiento, "Desbordamiento");
+  L_ = static_cast<int>(sPano.size());
+
+  // Six arrays, each with its margins: the scan reads them up to index 2 L + cnMargenAnclas,
+  // and the text read backwards comes, past its end, from the margin before t[1].
+  const size_t nTramo = 2 * static_cast<size_t>(L_) + 1 + 2 * cnMargenAnclas;
+  bytes_.assign(6 * nTramo, 0);
+  uint8_t* base[6];
+  for (size_t i = 0; i < 6; ++i) base[i] = bytes_.data() + i * nTramo + cnMargenAnclas;
+  uint8_t* t = base[0];
+  for (int k = 1; k <= L_; ++k) t[k] = kPlegado[static_cast<uint8_t>(sPano[static_cast<size_t>(k - 1)])];
+  uint8_t* const t2[2] = {base[2], base[3]};
+  uint8_t* const r2[2] = {base[4], base[5]};
+  nucleo_.preparar(L_, t, base[1], t2, r2);
+  textos_ = {L_, t, base[1], {t2[0], t2[1]}, {r2[0], r2[1]}};
+  nPalabrasMapa_ = L_ / 32 + 1;
+}
+
+uint32_t PanoPreparado::tomarTrabajo() {
+  const uint32_t n = nTrabajo_;
+  nTrabajo_ = 0;
+  return n;
+}
+
+const PanoPreparado::Letra& PanoPreparado::letra(uint8_t c) {
+  Letra& l = letras_[c];
+  if (l.nCuenta < 0) {
+    l.nMapa = static_cast<int>(mapas_.size());
+    mapas_.resize(mapas_.size() + static_cast<size_t>(nPalabrasMapa_));
+    l.nCuenta = nucleo_.marcar(L_, textos_.t, c, mapas_.data() + l.nMapa);
+    nTrabajo_ += static_cast<uint32_t>(nPalabrasMapa_);
+  }
+  return l;
+}
+
+int PanoPreparado::siguiente(uint8_t c, int nDesde) {
+  const int nMapa = letra(c).nMapa;  // before the maps are read: marking may move them
+  const uint32_t* m = mapas_.data() + nMapa;
+  int i = nDesde / 32;
+  if (i >= nPalabrasMapa_) return 0;
+  uint32_t bits = m[i] & (~0u << (nDesde % 32));
+  while (bits == 0) {
+    if (++i == nPalabrasMapa_) return 0;
+    bits = m[i];
+  }
+  return 32 * i + __builtin_ctz(bits);
+}
+
+// Each letter at or after the cell of the previous one (the same cell may serve a doubled letter).
+bool PanoPreparado::bEnOrden(const uint8_t* w, int n) {
+  nTrabajo_ += static_cast<uint32_t>(n);
+  for (int m = 0, nCelda = 1; m < n; ++m) {
+    nCelda = siguiente(w[m], nCelda);
+    if (nCelda == 0) return false;
+  }
+  return true;
+}
+
+void PanoPreparado::listarCeldas(uint8_t c) {
+  const int nMapa = letra(c).nMapa;
+  const uint32_t* m = mapas_.data() + nMapa;
+  anclas_.clear();
+  for (int i = 0; i < nPalabrasMapa_; ++i)
+    for (uint32_t bits = m[i]; bits != 0; bits &= bits - 1)
+      anclas_.push_back(static_cast<int16_t>(32 * i + __builtin_ctz(bits)));
+  nTrabajo_ += static_cast<uint32_t>(anclas_.size());
+}
+
+// The full matches a word is expected to have here, from how often its letters occur: first
+// cells times the steps that fit on average times the chance that the other letters match.
+bool PanoPreparado::bPrimeraEnLineaConviene(const uint8_t* w, int n) {
+  if (n <= 2) return true;
+  double dEsperadas = letra(w[0]).nCuenta * (L_ / (2.0 * (n - 1)));
+  for (int m = 1; m < n && dEsperadas >= cdMuchasCoincidencias; ++m) dEsperadas *= letra(w[m]).nCuenta / double(L_);
+  return dEsperadas >= cdMuchasCoincidencias;
+}
+
+int16_t PanoPreparado::colocarPrimeraEnLinea(const uint8_t* w, int n, int& nPos, int& nSalto) {
+  listarCeldas(w[0]);
+  orden_.clear();
+  for (int m = 3; m < n; ++m) orden_.push_back(m);
+  hallazgos_.adelante.clear();
+  hallazgos_.nVueltas = 0;
+  ConsultaAnclas c;
+  c.w = w;
+  c.n = n;
+  c.a = 0;
+  c.anclas = anclas_.data();
+  c.nAnclas = static_cast<int>(anclas_.size());
+  c.orden = orden_.data();
+  c.nOrden = static_cast<int>(orden_.size());
+  c.eModo = ModoAnclas::PrimeraEnLinea;
+  nucleo_.barrer(textos_, c, hallazgos_);
+  nTrabajo_ += hallazgos_.nVueltas;
+  if (hallazgos_.adelante.empty()) return -1;
+  nPos = hallazgos_.adelante[0].nPos;
+  nSalto = hallazgos_.adelante[0].nSalto;
+  return 1;
+}
+
+// The anchor that costs least: its cells times the vector passes each needs. Around the
+// anchor, the steps that keep the word inside the window, as given or read backwards, reach
+// on average L (1 / (n - 1) - 1 / (4 max(a, b))), with a letters before it and b after.
+void PanoPreparado::buscarTodas(const uint8_t* w, int n) {
+  int a = 0;
+  double dMejor = 0;
+  for (int m = 0; m < n; ++m) {
+    const double dPasos = L_ * (1.0 / (n - 1) - 1.0 / (4.0 * std::max(m, n - 1 - m))) / cdPasosPorVuelta;
+    const double dCoste = letra(w[m]).nCuenta * (dPasos + cdCosteAncla);
+    if (m == 0 || dCoste < dMejor) {
+      dMejor = dCoste;
+      a = m;
+    }
+  }
+  listarCeldas(w[a]);
+  // The letters the vectors do not compare, the rarest first: most steps fail at once.
+  orden_.clear();
+  for (int m = 0; m < n; ++m)
+    if (m < a - 2 || m > a + 2) orden_.push_back(m);
+  std::stable_sort(orden_.begin(), orden_.end(),
+                   [&](int x, int y) { return letra(w[x]).nCuenta < letra(w[y]).nCuenta; });
+
+  hallazgos_.adelante.clear();
+  hallazgos_.atras.clear();
+  hallazgos_.nVueltas = 0;
+  ConsultaAnclas c;
+  c.w = w;
+  c.n = n;
+  c.a = a;
+  c.anclas = anclas_.data();
+  c.nAnclas = static_cast<int>(anclas_.size());
+  c.orden = orden_.data();
+  c.nOrden = static_cast<int>(orden_.size());
+  c.eModo = ModoAnclas::Todas;
+  nucleo_.barrer(textos_, c, hallazgos_);
+  nTrabajo_ += hallazgos_.nVueltas;
+}
+
+bool PanoPreparado::bElegir(std::vector<Colocacion>& v, int n, int& nPos, int& nSalto) {
+  std::sort(v.begin(), v.end(), [](const Colocacion& x, const Colocacion& y) {
+    return x.nPos != y.nPos ? x.nPos < y.nPos : x.nSalto < y.nSalto;
+  });
+  for (size_t i = 0; i < v.size(); ++i) {
+    // Only the smallest step of a first cell is judged; when it is rejected, the cell has no other.
+    if (i > 0 && v[i].nPos == v[i - 1].nPos) continue;
+    if (gbEnLineaRecta(v[i].nPos, v[i].nSalto, n)) {
+      nPos = v[i].nPos;
+      nSalto = v[i].nSalto;
+      return true;
+    }
+  }
+  return false;
+}
+
+void PanoPreparado::plegar(const std::string& sPalabra, bool bInvertida) {
+  const size_t n = sPalabra.size();
+  palabra_.resize(n);
+  for (size_t m = 0; m < n; ++m) palabra_[m] = kPlegado[static_cast<uint8_t>(sPalabra[bInvertida ? n - 1 - m : m])];
+}
+
+int16_t PanoPreparado::colocar(const std::string& sPalabra, bool bInvertida, int& nPos, int& nSalto) {
+  plegar(sPalabra, bInvertida);
+  const uint8_t* w = palabra_.data();
+  const int n = static_cast<int>(palabra_.size());
+  // A word without letters has nothing to place.
+  if (n == 0 || !bEnOrden(w, n)) return 0;
+  if (n == 1) {
+    nPos = siguiente(w[0], 1);
+    nSalto = 0;
+    return 1;
+  }
+  if (bPrimeraEnLineaConviene(w, n)) return colocarPrimeraEnLinea(w, n, nPos, nSalto);
+  buscarTodas(w, n);
+  return bElegir(hallazgos_.adelante, n, nPos, nSalto) ? 1 : -1;
+}
+
+int16_t PanoPreparado::colocarEnAlgunSentido(const std::string& sPalabra, bool bExacto, int& nPos, int& nSalto) {
+  plegar(sPalabra, false);
+  const int n = static_cast<int>(palabra_.size());
+  if (n <= 1 || bPrimeraEnLineaConviene(palabra_.data(), n)) {
+    const int16_t nResultado = colocar(sPalabra, false, nPos, nSalto);
+    return nResultado == -1 ? colocar(sPalabra, true, nPos, nSalto) : nResultado;
+  }
+
+  // Both ways read at once. A full match implies the letters in order, so the order of the
+  // letters is only asked when no placement was found.
+  const uint8_t* w = palabra_.data();
+  buscarTodas(w, n);
+  if (bElegir(hallazgos_.adelante, n, nPos, nSalto)) return 1;
+  if (!bEnOrden(w, n)) return 0;
+  if (bElegir(hallazgos_.atras, n, nPos, nSalto)) return 1;
+  if (!bExacto) return -1;
+  plegar(sPalabra, true);
+  return bEnOrden(palabra_.data(), n) ? -1 : 0;
+}

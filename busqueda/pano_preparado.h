@@ -1,0 +1,73 @@
+// A letter window prepared once for all the words placed in it, and the placement itself.
+//
+// A word of n letters is placed at the lowest first cell whose smallest fitting step puts the
+// word on a straight line of the window (see basBusquedas.h). Two ways reach that placement:
+//  - first cells in ascending order, each with its steps in ascending order, until one is
+//    accepted: quick for short words, which are usually placed near the top;
+//  - every full match at once, anchored at the word's rarest letter, and then the lowest
+//    accepted first cell: for long words, which are usually not in the window at all.
+// Both compare many steps at once (barrido_anclas.h). Each word takes the way that costs it
+// less in this window; the result is the same either way.
+//
+// Pure computation: no yields, no globals, so that other threads can place words too.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "busqueda/barrido_anclas.h"
+
+class PanoPreparado {
+ public:
+  // A window of more than 32767 letters is the overflow failure of the 16-bit cell numbers.
+  explicit PanoPreparado(const std::string& sPano, NucleoSimd eNucleo = gNucleoPreferido());
+  PanoPreparado(const PanoPreparado&) = delete;
+  PanoPreparado& operator=(const PanoPreparado&) = delete;
+
+  // One word, or the word read backwards: 1 placed (first cell, step; step 0 for one letter),
+  // 0 its letters do not occur in the window in their order, -1 they do but no placement
+  // lies on a straight line.
+  int16_t colocar(const std::string& sPalabra, bool bInvertida, int& nPos, int& nSalto);
+  // The word as given, and when that gives -1 the word read backwards. When bExacto is false
+  // only 1 or not 1 matters: a word read backwards that is not placed may give 0 or -1.
+  int16_t colocarEnAlgunSentido(const std::string& sPalabra, bool bExacto, int& nPos, int& nSalto);
+
+  // The work done since the last call, in units of a few nanoseconds.
+  uint32_t tomarTrabajo();
+
+ private:
+  struct Letra {
+    int nCuenta = -1;  // cells that hold it; -1 not yet marked
+    int nMapa = 0;     // its bit map in mapas_
+  };
+  // The letter's cells as a bit map (bit k % 32 of word k / 32 for cell k), marked when first asked.
+  const Letra& letra(uint8_t c);
+  // First cell at or after nDesde that holds c, or 0.
+  int siguiente(uint8_t c, int nDesde);
+  bool bEnOrden(const uint8_t* w, int n);
+  // The cells of letter c, ascending, into anclas_.
+  void listarCeldas(uint8_t c);
+  // Placements of the folded word, both ways read: the word as given in nPos / nSalto.
+  int16_t colocarPrimeraEnLinea(const uint8_t* w, int n, int& nPos, int& nSalto);
+  void buscarTodas(const uint8_t* w, int n);
+  // The lowest first cell whose smallest step is on a straight line, from full matches.
+  static bool bElegir(std::vector<Colocacion>& v, int n, int& nPos, int& nSalto);
+  bool bPrimeraEnLineaConviene(const uint8_t* w, int n);
+  // The word, final forms folded, into palabra_.
+  void plegar(const std::string& sPalabra, bool bInvertida);
+
+  const NucleoAnclas& nucleo_;
+  int L_ = 0;
+  std::vector<uint8_t> bytes_;  // t, r, t2 and r2 of the window, each with its margins
+  TextosPano textos_;
+  std::array<Letra, 256> letras_{};
+  std::vector<uint32_t> mapas_;
+  int nPalabrasMapa_ = 0;
+  std::vector<uint8_t> palabra_;
+  std::vector<int> orden_;
+  std::vector<int16_t> anclas_;
+  HallazgosAnclas hallazgos_;
+  uint32_t nTrabajo_ = 0;
+};
