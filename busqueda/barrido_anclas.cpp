@@ -1,16 +1,21 @@
 #include "busqueda/barrido_anclas.h"
 
 #include <algorithm>
+#include <array>
 
 #include "busqueda/linea_recta.h"
+#include "busqueda/plegado.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #define ZV_X86 1
 #include <immintrin.h>
 #endif
 
-// The vectors below never cross a call: every function that handles them is inlined into one
-// loop compiled for its processor kind.
+// The vectors never cross a call between code of two processor kinds: every template below
+// that handles them is always inlined, so it ends up inside a function compiled for its kind,
+// and only there are the operations of that kind called. (A template left out of line would
+// pass AVX2 vectors to and from code compiled without AVX2: wrong values. The comparisons
+// with the plain placement in the tests run every kind present and catch it.)
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
@@ -34,6 +39,7 @@ struct Portable {
   static V igual(V x, V y) { return reinterpret_cast<V>(x == y); }
   static V y(V x, V y) { return x & y; }
   static V o(V x, V y) { return x | y; }
+  static V menos(V x, V y) { return x - y; }
   static uint32_t mascara(V m) {
     uint32_t k = 0;
     for (int i = 0; i < cnAncho; ++i) k |= static_cast<uint32_t>(m[i] & 1u) << i;
@@ -66,6 +72,7 @@ struct Sse2 {
   static V igual(V x, V y) { return _mm_cmpeq_epi8(x, y); }
   static V y(V x, V y) { return _mm_and_si128(x, y); }
   static V o(V x, V y) { return _mm_or_si128(x, y); }
+  static V menos(V x, V y) { return _mm_sub_epi8(x, y); }
   static uint32_t mascara(V m) { return static_cast<uint32_t>(_mm_movemask_epi8(m)); }
   static void guardar(uint8_t* p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
   static V invertir(V v) {
@@ -81,14 +88,6 @@ struct Sse2 {
 };
 #endif
 
-// 0xFF in the lanes where x holds the letter; with wildcards, also everywhere the letter is
-// missing from the word (c = 0xFF).
-template <class S, bool bComodines>
-[[gnu::always_inline]] inline typename S::V coincide(typename S::V x, typename S::V l, typename S::V c) {
-  if constexpr (bComodines) return S::o(S::igual(x, l), c);
-  return S::igual(x, l);
-}
-
 // The letters outside the vectors: letter m of the word stands in cell q + (m - a) d, with d
 // negative for the word read backwards.
 [[gnu::always_inline]] inline bool bRestoCoincide(const TextosPano& x, const ConsultaAnclas& c, int q, int d) {
@@ -99,72 +98,114 @@ template <class S, bool bComodines>
   return true;
 }
 
-// bComodines: some neighbour a - 2 .. a + 2 is missing from the word (its lanes always match).
-template <class S, ModoAnclas eModo, bool bComodines>
-[[gnu::always_inline]] inline void barrer(const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) {
-  using V = typename S::V;
-  constexpr bool bAtras = eModo == ModoAnclas::Todas;
-  const int n = c.n, a = c.a, nDespues = n - 1 - a, L = x.L;
+// The lowest n bits (none for n <= 0, all from 32 on).
+[[gnu::always_inline]] inline uint32_t nPrimeros(int n) {
+  return n >= 32 ? ~0u : n <= 0 ? 0u : (1u << n) - 1;
+}
 
-  // The letter each array should hold, for the word as given; read backwards, the letters on
-  // the two sides of the anchor change places.
-  const auto letra = [&](int m) { return static_cast<uint8_t>(m >= 0 && m < n ? c.w[m] : 0); };
-  const auto comodin = [&](int m) { return static_cast<uint8_t>(m >= 0 && m < n ? 0 : 0xFF); };
-  const V lT1 = S::repetir(letra(a + 1)), cT1 = S::repetir(comodin(a + 1));
-  const V lT2 = S::repetir(letra(a + 2)), cT2 = S::repetir(comodin(a + 2));
-  const V lR1 = S::repetir(letra(a - 1)), cR1 = S::repetir(comodin(a - 1));
-  const V lR2 = S::repetir(letra(a - 2)), cR2 = S::repetir(comodin(a - 2));
+// floor(x / k) for 0 <= x <= 32767 by one multiplication: with f = 2^32 / k + 1, (x f) / 2^32
+// exceeds x / k by less than x / 2^32, short of the 1 / k that separates x / k from the next
+// whole number. k = 0 divides into anything without limit.
+class Divisor {
+ public:
+  explicit Divisor(int k) : f_(k > 0 ? (k < cnTabla ? tabla()[k] : factor(k)) : 0) {}
+  int entre(int x) const { return f_ ? static_cast<int>(static_cast<uint64_t>(x) * f_ >> 32) : cnSinLimite; }
 
-  for (int i = 0; i < c.nAnclas; ++i) {
-    const int q = c.anclas[i], k = L + 1 - q;
-    // The largest steps that keep the word inside the window, as given and read backwards.
-    const int nAdelante = std::min(a > 0 ? (q - 1) / a : cnSinLimite, nDespues > 0 ? (L - q) / nDespues : cnSinLimite);
-    const int nAtras =
-        bAtras ? std::min(nDespues > 0 ? (q - 1) / nDespues : cnSinLimite, a > 0 ? (L - q) / a : cnSinLimite) : 0;
-    const int nMaximo = std::max(nAdelante, nAtras);
-    const uint8_t* t1 = x.t + q;
-    const uint8_t* t2 = x.t2[q & 1] + (q >> 1);
-    const uint8_t* r1 = x.r + k;
-    const uint8_t* r2 = x.r2[k & 1] + (k >> 1);
+ private:
+  static constexpr int cnTabla = 64;
+  static constexpr uint64_t factor(int k) { return (uint64_t{1} << 32) / static_cast<uint64_t>(k) + 1; }
+  static const std::array<uint64_t, cnTabla>& tabla() {
+    static const auto t = [] {
+      std::array<uint64_t, cnTabla> f{};
+      for (int k = 1; k < cnTabla; ++k) f[static_cast<size_t>(k)] = factor(k);
+      return f;
+    }();
+    return t;
+  }
+  uint64_t f_;
+};
 
-    bool bJuzgada = false;  // PrimeraEnLinea: this first cell has had its one chance
-    for (int d0 = 1; d0 <= nMaximo && !bJuzgada; d0 += S::cnAncho) {
-      ++h.nVueltas;
-      const V x1 = S::cargar(t1 + d0), x2 = S::cargar(t2 + d0);
-      V mAdelante = S::y(coincide<S, bComodines>(x1, lT1, cT1), coincide<S, bComodines>(x2, lT2, cT2));
-      uint32_t nAtrasHalladas = 0;
-      if constexpr (bAtras) {
-        const V y1 = S::cargar(r1 + d0), y2 = S::cargar(r2 + d0);
-        mAdelante = S::y(mAdelante, S::y(coincide<S, bComodines>(y1, lR1, cR1), coincide<S, bComodines>(y2, lR2, cR2)));
-        const V mAtras = S::y(S::y(coincide<S, bComodines>(x1, lR1, cR1), coincide<S, bComodines>(x2, lR2, cR2)),
-                              S::y(coincide<S, bComodines>(y1, lT1, cT1), coincide<S, bComodines>(y2, lT2, cT2)));
-        nAtrasHalladas = S::mascara(mAtras);
-      }
-      uint32_t nAdelanteHalladas = S::mascara(mAdelante);
-      if (__builtin_expect((nAdelanteHalladas | nAtrasHalladas) == 0, 1)) continue;
-
-      for (; nAdelanteHalladas != 0; nAdelanteHalladas &= nAdelanteHalladas - 1) {
-        const int d = d0 + __builtin_ctz(nAdelanteHalladas);
-        if (d > nAdelante) break;
-        if (!bRestoCoincide(x, c, q, d)) continue;
-        if constexpr (eModo == ModoAnclas::PrimeraEnLinea) {
-          // Only the smallest full match of a first cell is judged.
-          if (gbEnLineaRecta(q, d, n)) {
-            h.adelante.push_back({static_cast<int16_t>(q), static_cast<int16_t>(d)});
-            return;
-          }
-          bJuzgada = true;
-          break;
-        }
-        h.adelante.push_back({static_cast<int16_t>(q - a * d), static_cast<int16_t>(d)});
-      }
-      for (; nAtrasHalladas != 0; nAtrasHalladas &= nAtrasHalladas - 1) {
-        const int d = d0 + __builtin_ctz(nAtrasHalladas);
-        if (d > nAtras) break;
-        if (bRestoCoincide(x, c, q, -d)) h.atras.push_back({static_cast<int16_t>(q - nDespues * d), static_cast<int16_t>(d)});
-      }
+// What stays the same for every anchor cell: the letters a - nIzq .. a + nDer around the
+// anchor (letter a + j in l[j + 2]), and the divisors by the letters before and after it.
+template <class S>
+struct Vecinas {
+  typename S::V l[5];
+  Divisor antes, despues;
+  [[gnu::always_inline]] Vecinas(const ConsultaAnclas& c) : antes(c.a), despues(c.n - 1 - c.a) {
+    for (int j = -2; j <= 2; ++j) {
+      const int m = c.a + j;
+      l[j + 2] = S::repetir(m >= 0 && m < c.n ? c.w[m] : 0);
     }
   }
+};
+
+// Every step of one anchor cell q, with nIzq (0 to 2) neighbours before the anchor and nDer
+// after it. True when the scan is over (PrimeraEnLinea found its placement).
+template <class S, ModoAnclas eModo, int nIzq, int nDer>
+[[gnu::always_inline]] inline bool bBarrerAncla(const TextosPano& x, const ConsultaAnclas& c, const Vecinas<S>& v,
+                                                int q, HallazgosAnclas& h) {
+  using V = typename S::V;
+  constexpr bool bAtras = eModo == ModoAnclas::Todas;
+  // Letter a + j stands in cell q + j d as given and q - j d read backwards: the cells after
+  // the anchor are read from t, those before it from r.
+  constexpr bool bT1 = nDer >= 1 || (bAtras && nIzq >= 1), bT2 = nDer >= 2 || (bAtras && nIzq >= 2);
+  constexpr bool bR1 = nIzq >= 1 || (bAtras && nDer >= 1), bR2 = nIzq >= 2 || (bAtras && nDer >= 2);
+  const int n = c.n, a = c.a, b = n - 1 - a, L = x.L, k = L + 1 - q;
+  // The largest steps that keep the word inside the window, as given and read backwards.
+  const int nAdelante = std::min(v.antes.entre(q - 1), v.despues.entre(L - q));
+  const int nAtras = bAtras ? std::min(v.despues.entre(q - 1), v.antes.entre(L - q)) : 0;
+  const int nMaximo = std::max(nAdelante, nAtras);
+  const uint8_t* t1 = x.t + q;
+  const uint8_t* t2 = x.t2[q & 1] + (q >> 1);
+  const uint8_t* r1 = x.r + k;
+  const uint8_t* r2 = x.r2[k & 1] + (k >> 1);
+
+  for (int d0 = 1; d0 <= nMaximo; d0 += S::cnAncho) {
+    ++h.nVueltas;
+    V x1{}, x2{}, y1{}, y2{};
+    if constexpr (bT1) x1 = S::cargar(t1 + d0);
+    if constexpr (bT2) x2 = S::cargar(t2 + d0);
+    if constexpr (bR1) y1 = S::cargar(r1 + d0);
+    if constexpr (bR2) y2 = S::cargar(r2 + d0);
+    V mAdelante = S::igual(nDer >= 1 ? x1 : y1, nDer >= 1 ? v.l[3] : v.l[1]);
+    if constexpr (nDer >= 2) mAdelante = S::y(mAdelante, S::igual(x2, v.l[4]));
+    if constexpr (nIzq >= 1 && nDer >= 1) mAdelante = S::y(mAdelante, S::igual(y1, v.l[1]));
+    if constexpr (nIzq >= 2) mAdelante = S::y(mAdelante, S::igual(y2, v.l[0]));
+    // Steps past a limit would put a letter outside the window.
+    uint32_t nAdelanteHalladas = S::mascara(mAdelante) & nPrimeros(nAdelante - d0 + 1), nAtrasHalladas = 0;
+    if constexpr (bAtras) {
+      V mAtras = S::igual(nDer >= 1 ? y1 : x1, nDer >= 1 ? v.l[3] : v.l[1]);
+      if constexpr (nDer >= 2) mAtras = S::y(mAtras, S::igual(y2, v.l[4]));
+      if constexpr (nIzq >= 1 && nDer >= 1) mAtras = S::y(mAtras, S::igual(x1, v.l[1]));
+      if constexpr (nIzq >= 2) mAtras = S::y(mAtras, S::igual(x2, v.l[0]));
+      nAtrasHalladas = S::mascara(mAtras) & nPrimeros(nAtras - d0 + 1);
+    }
+    if (__builtin_expect((nAdelanteHalladas | nAtrasHalladas) == 0, 1)) continue;
+    for (; nAdelanteHalladas != 0; nAdelanteHalladas &= nAdelanteHalladas - 1) {
+      const int d = d0 + __builtin_ctz(nAdelanteHalladas);
+      if (!bRestoCoincide(x, c, q, d)) continue;
+      if constexpr (eModo == ModoAnclas::PrimeraEnLinea) {
+        // Only the smallest full match of a first cell is judged.
+        if (!gbEnLineaRecta(q, d, n)) return false;
+        h.adelante.push_back({static_cast<int16_t>(q), static_cast<int16_t>(d)});
+        return true;
+      }
+      h.adelante.push_back({static_cast<int16_t>(q - a * d), static_cast<int16_t>(d)});
+    }
+    for (; nAtrasHalladas != 0; nAtrasHalladas &= nAtrasHalladas - 1) {
+      const int d = d0 + __builtin_ctz(nAtrasHalladas);
+      if (bRestoCoincide(x, c, q, -d)) h.atras.push_back({static_cast<int16_t>(q - b * d), static_cast<int16_t>(d)});
+    }
+  }
+  return false;
+}
+
+template <class S, ModoAnclas eModo, int nIzq, int nDer>
+[[gnu::always_inline]] inline void barrer(const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) {
+  const Vecinas<S> v(c);
+  for (int i = 0; i < c.nPalabrasAnclas; ++i)
+    for (uint32_t nCeldas = c.anclas[i]; nCeldas != 0; nCeldas &= nCeldas - 1)
+      if (bBarrerAncla<S, eModo, nIzq, nDer>(x, c, v, 32 * i + __builtin_ctz(nCeldas), h)) return;
 }
 
 // Every second byte of u, from byte 0 on: u2[0] takes the even ones and u2[1] the odd ones.
@@ -180,9 +221,22 @@ template <class S>
 }
 
 template <class S>
-[[gnu::always_inline]] inline void preparar(int L, const uint8_t* t, uint8_t* r, uint8_t* const t2[2],
+[[gnu::always_inline]] inline void preparar(int L, const uint8_t* sPano, uint8_t* t, uint8_t* r, uint8_t* const t2[2],
                                             uint8_t* const r2[2]) {
   constexpr int W = S::cnAncho;
+  // Final kaf, mem, nun, pe and tsadi stand one code below their ordinary letters: where a
+  // byte is one of them, the comparison's 0xFF (-1) taken away adds one.
+  const typename S::V f1 = S::repetir(0xEA), f2 = S::repetir(0xED), f3 = S::repetir(0xEF), f4 = S::repetir(0xF3),
+                      f5 = S::repetir(0xF5);
+  int k = 0;
+  for (; k + W <= L; k += W) {
+    const typename S::V x = S::cargar(sPano + k);
+    const typename S::V fin = S::o(S::o(S::o(S::igual(x, f1), S::igual(x, f2)), S::o(S::igual(x, f3), S::igual(x, f4))),
+                                   S::igual(x, f5));
+    S::guardar(t + 1 + k, S::menos(x, fin));
+  }
+  for (; k < L; ++k) t[1 + k] = kPlegado[sPano[k]];
+
   // r[k .. k + W - 1] are t[L + 1 - k] down to t[L + 2 - k - W]; past the text, the zeros
   // before t[1].
   for (int k = 1; k <= L; k += W) S::guardar(r + k, S::invertir(S::cargar(t + L + 2 - k - W)));
@@ -194,30 +248,39 @@ template <class S>
 [[gnu::always_inline]] inline int marcar(int L, const uint8_t* t, uint8_t c, uint32_t* pMapa) {
   const typename S::V l = S::repetir(c);
   const int nPalabras = L / 32 + 1;
-  int nCuenta = 0;
   for (int i = 0; i < nPalabras; ++i) {
     uint32_t m = 0;
     for (int j = 0; j < 32; j += S::cnAncho) m |= S::mascara(S::igual(S::cargar(t + 32 * i + j), l)) << j;
-    if (i == 0) m &= ~1u;                                   // cell 0 is no cell
-    if (i == nPalabras - 1) m &= ~(~0u << (L % 32) << 1);  // nor those past L
     pMapa[i] = m;
-    nCuenta += __builtin_popcount(m);
   }
+  pMapa[0] &= ~1u;                                       // cell 0 is no cell
+  pMapa[nPalabras - 1] &= ~(~0u << (L % 32) << 1);       // nor those past L
+  int nCuenta = 0;
+  for (int i = 0; i < nPalabras; ++i) nCuenta += __builtin_popcount(pMapa[i]);
   return nCuenta;
 }
 
-// The loop fitted to the query: without wildcards when the anchor has all its neighbours.
+// The loop fitted to the query: one for each number of neighbours on each side of the anchor.
 template <class S>
 [[gnu::always_inline]] inline void barrerSegun(const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) {
+  const int nDer = std::min(c.n - 1 - c.a, 2);
   if (c.eModo == ModoAnclas::PrimeraEnLinea) {
-    if (c.n >= 3)
-      barrer<S, ModoAnclas::PrimeraEnLinea, false>(x, c, h);
+    if (nDer == 2)
+      barrer<S, ModoAnclas::PrimeraEnLinea, 0, 2>(x, c, h);
     else
-      barrer<S, ModoAnclas::PrimeraEnLinea, true>(x, c, h);
-  } else if (c.a >= 2 && c.a <= c.n - 3) {
-    barrer<S, ModoAnclas::Todas, false>(x, c, h);
-  } else {
-    barrer<S, ModoAnclas::Todas, true>(x, c, h);
+      barrer<S, ModoAnclas::PrimeraEnLinea, 0, 1>(x, c, h);
+    return;
+  }
+  constexpr auto T = ModoAnclas::Todas;
+  switch (3 * std::min(c.a, 2) + nDer) {
+    case 1: return barrer<S, T, 0, 1>(x, c, h);
+    case 2: return barrer<S, T, 0, 2>(x, c, h);
+    case 3: return barrer<S, T, 1, 0>(x, c, h);
+    case 4: return barrer<S, T, 1, 1>(x, c, h);
+    case 5: return barrer<S, T, 1, 2>(x, c, h);
+    case 6: return barrer<S, T, 2, 0>(x, c, h);
+    case 7: return barrer<S, T, 2, 1>(x, c, h);
+    default: return barrer<S, T, 2, 2>(x, c, h);
   }
 }
 
@@ -225,8 +288,8 @@ template <class S>
 #define ZV_NUCLEO_ANCLAS(S)                                                                                 \
   const NucleoAnclas kNucleo##S = {                                                                        \
       [](const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) { barrerSegun<S>(x, c, h); },    \
-      [](int L, const uint8_t* t, uint8_t* r, uint8_t* const t2[2], uint8_t* const r2[2]) {                  \
-        preparar<S>(L, t, r, t2, r2);                                                                        \
+      [](int L, const uint8_t* s, uint8_t* t, uint8_t* r, uint8_t* const t2[2], uint8_t* const r2[2]) {      \
+        preparar<S>(L, s, t, r, t2, r2);                                                                     \
       },                                                                                                     \
       [](int L, const uint8_t* t, uint8_t c, uint32_t* pMapa) { return marcar<S>(L, t, c, pMapa); }};
 
@@ -246,6 +309,7 @@ struct Avx2 {
   static V igual(V x, V y) { return _mm256_cmpeq_epi8(x, y); }
   static V y(V x, V y) { return _mm256_and_si256(x, y); }
   static V o(V x, V y) { return _mm256_or_si256(x, y); }
+  static V menos(V x, V y) { return _mm256_sub_epi8(x, y); }
   static uint32_t mascara(V m) { return static_cast<uint32_t>(_mm256_movemask_epi8(m)); }
   static void guardar(uint8_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
   static V invertir(V v) {

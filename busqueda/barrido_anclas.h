@@ -45,8 +45,9 @@ struct ConsultaAnclas {
   const uint8_t* w = nullptr;  // the word, final forms folded
   int n = 0;                   // 2 or more letters
   int a = 0;                   // the anchor letter (0 in PrimeraEnLinea)
-  const int16_t* anclas = nullptr;  // the cells that hold letter a, ascending
-  int nAnclas = 0;
+  // The cells that hold letter a: bit k % 32 of anclas[k / 32] for cell k.
+  const uint32_t* anclas = nullptr;
+  int nPalabrasAnclas = 0;
   const int* orden = nullptr;  // the letters outside a - 2 .. a + 2, in the order they are checked
   int nOrden = 0;
   ModoAnclas eModo = ModoAnclas::Todas;
@@ -62,9 +63,10 @@ struct HallazgosAnclas {
 struct NucleoAnclas {
   // Appends to h what the query finds; h.nVueltas grows by the passes made.
   void (*barrer)(const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h);
-  // Fills r, t2 and r2 from t: t[k] for k = 1 to L, with zeros in the cnMargenAnclas bytes
-  // before t[1] and after t[L]; the arrays filled are zeros already.
-  void (*preparar)(int L, const uint8_t* t, uint8_t* r, uint8_t* const t2[2], uint8_t* const r2[2]);
+  // Fills t[1] to t[L] with the window sPano, final forms folded, then r, t2 and r2 from t.
+  // Every array has cnMargenAnclas zeros before index 1, and t has them after t[L] too; the
+  // arrays filled are zeros already.
+  void (*preparar)(int L, const uint8_t* sPano, uint8_t* t, uint8_t* r, uint8_t* const t2[2], uint8_t* const r2[2]);
   // Sets bit k % 32 of pMapa[k / 32] where t[k] is c, k = 1 to L, and clears the others of
   // the L / 32 + 1 words; returns how many bits are set. t as for preparar.
   int (*marcar)(int L, const uint8_t* t, uint8_t c, uint32_t* pMapa);

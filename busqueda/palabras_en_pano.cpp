@@ -1,3 +1,6 @@
+#include <memory>
+#include <vector>
+
 #include "busqueda/basBusquedas.h"
 #include "busqueda/colocacion_palabras.h"
 #include "hebreo/basVariables.h"
@@ -21,6 +24,39 @@ void anadirCeros(std::string& s, int nValor, int nDigitos) {
   for (int k = n; k < nDigitos; ++k) s += '0';
   while (n > 0) s += digitos[--n];
 }
+
+// A prepared window for one call, taken from those this thread keeps and given back at the
+// end, so that its memory serves the next window. A call made from inside a yield of another
+// one takes a window of its own.
+class PanoDeReserva {
+ public:
+  PanoDeReserva() {
+    auto& v = reserva();
+    if (v.empty()) {
+      // Room to give every window back without allocating.
+      v.reserve(v.capacity() + 1);
+      pano_ = std::make_unique<PanoPreparado>();
+    } else {
+      pano_ = std::move(v.back());
+      v.pop_back();
+    }
+  }
+  ~PanoDeReserva() { reserva().push_back(std::move(pano_)); }
+  PanoDeReserva(const PanoDeReserva&) = delete;
+  PanoDeReserva& operator=(const PanoDeReserva&) = delete;
+
+  PanoPreparado& preparar(const std::string& sPano) {
+    pano_->preparar(sPano);
+    return *pano_;
+  }
+
+ private:
+  static std::vector<std::unique_ptr<PanoPreparado>>& reserva() {
+    thread_local std::vector<std::unique_ptr<PanoPreparado>> v;
+    return v;
+  }
+  std::unique_ptr<PanoPreparado> pano_;
+};
 
 // The program's own thread: a yield weighted by the work done, then the abort flag.
 bool bCederYAbortar(uint32_t nTrabajo) {
@@ -90,7 +126,8 @@ int16_t gnBuscarUnaPalabraEnPano(const std::string& sPano, const std::string& sP
   int16_t nResultado = -1;
   int nPosHallada = 0, nSaltoHallado = 0;
   const bool bBien = gbEjecutarPaso("gnBuscarUnaPalabraEnPano", [&] {
-    PanoPreparado pano(sPano);
+    PanoDeReserva reserva;
+    PanoPreparado& pano = reserva.preparar(sPano);
     nResultado = pano.colocar(sPalabra, false, nPosHallada, nSaltoHallado);
     // Once the search is stopped the result has no meaning.
     if (bCederYAbortar(pano.tomarTrabajo())) nResultado = 0;
@@ -107,8 +144,8 @@ int16_t gnBuscarPalabrasEnPano(const std::string& sPano, const std::array<std::s
                                int16_t nPalabras, std::string& sResultado) {
   int16_t nResultado = -1;
   const bool bBien = gbEjecutarPaso("gnBuscarPalabrasEnPano", [&] {
-    PanoPreparado pano(sPano);
-    nResultado = gnColocarLista(pano, asPalabras, nPalabras, sResultado, bCederYAbortar);
+    PanoDeReserva reserva;
+    nResultado = gnColocarLista(reserva.preparar(sPano), asPalabras, nPalabras, sResultado, bCederYAbortar);
   });
   if (!bBien) {
     sResultado.clear();
@@ -122,8 +159,8 @@ int16_t gnBuscarPalabrasEnPanoTem(const std::string& sPano, int16_t nTemaBuscado
   int16_t nHalladas = 0;
   const bool bBien = gbEjecutarPaso("gnBuscarPalabrasEnPanoTem", [&] {
     const auto& palabras = gsTemas.at(static_cast<size_t>(nTemaBuscado)).at(static_cast<size_t>(nGrupo));
-    PanoPreparado pano(sPano);
-    nHalladas = gnColocarTema(pano, palabras, sResultado, bCederYAbortar);
+    PanoDeReserva reserva;
+    nHalladas = gnColocarTema(reserva.preparar(sPano), palabras, sResultado, bCederYAbortar);
   });
   if (!bBien) {
     sResultado.clear();

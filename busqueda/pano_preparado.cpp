@@ -17,28 +17,52 @@ constexpr double cdMuchasCoincidencias = 1.0;
 
 // Steps one vector pass covers, in the widest loops, and what an anchor cell costs besides
 // its passes, in passes.
-constexpr double cdPasosPorVuelta = 32;
-constexpr double cdCosteAncla = 1.5;
+constexpr float cfPasosPorVuelta = 32;
+constexpr float cfCosteAncla = 1.5f;
+// What checking a step that passed the vectors costs, in passes.
+constexpr float cfCosteSuperviviente = 3;
+
+// Around an anchor with a letters before it and b after it (n = a + b + 1), the steps that
+// keep the word inside a window of L cells, as given or read backwards, reach on average
+// L (1 / (n - 1) - 1 / (4 max(a, b))): this is that bracket.
+float fAlcanceMedio(int n, int a) {
+  constexpr int cnTabla = 32;
+  static const auto tabla = [] {
+    std::array<std::array<float, cnTabla>, cnTabla> t{};
+    for (int nn = 2; nn < cnTabla; ++nn)
+      for (int aa = 0; aa < nn; ++aa) t[nn][aa] = 1.0f / (nn - 1) - 1.0f / (4.0f * std::max(aa, nn - 1 - aa));
+    return t;
+  }();
+  if (n < cnTabla) return tabla[static_cast<size_t>(n)][static_cast<size_t>(a)];
+  return 1.0f / (n - 1) - 1.0f / (4.0f * std::max(a, n - 1 - a));
+}
 
 }  // namespace
 
-PanoPreparado::PanoPreparado(const std::string& sPano, NucleoSimd eNucleo) : nucleo_(gNucleoAnclas(eNucleo)) {
+PanoPreparado::PanoPreparado(NucleoSimd eNucleo) : nucleo_(gNucleoAnclas(eNucleo)) { preparar(""); }
+
+void PanoPreparado::preparar(const std::string& sPano) {
   if (sPano.size() > cnMaxLongitud) throw ErrorEjecucion(errores::cnDesbordamiento, "Desbordamiento");
-  L_ = static_cast<int>(sPano.size());
+  const int L = static_cast<int>(sPano.size());
 
   // Six arrays, each with its margins: the scan reads them up to index 2 L + cnMargenAnclas,
-  // and the text read backwards comes, past its end, from the margin before t[1].
-  const size_t nTramo = 2 * static_cast<size_t>(L_) + 1 + 2 * cnMargenAnclas;
-  bytes_.assign(6 * nTramo, 0);
+  // and the text read backwards comes, past its end, from the margin before t[1]. With the
+  // same length as the last window, only the cells change: the margins are still zeros.
+  const size_t nTramo = 2 * static_cast<size_t>(L) + 1 + 2 * cnMargenAnclas;
+  if (L != L_ || bytes_.empty()) bytes_.assign(6 * nTramo, 0);
+  L_ = L;
   uint8_t* base[6];
   for (size_t i = 0; i < 6; ++i) base[i] = bytes_.data() + i * nTramo + cnMargenAnclas;
   uint8_t* t = base[0];
-  for (int k = 1; k <= L_; ++k) t[k] = kPlegado[static_cast<uint8_t>(sPano[static_cast<size_t>(k - 1)])];
   uint8_t* const t2[2] = {base[2], base[3]};
   uint8_t* const r2[2] = {base[4], base[5]};
-  nucleo_.preparar(L_, t, base[1], t2, r2);
-  textos_ = {L_, t, base[1], {t2[0], t2[1]}, {r2[0], r2[1]}};
-  nPalabrasMapa_ = L_ / 32 + 1;
+  nucleo_.preparar(L, reinterpret_cast<const uint8_t*>(sPano.data()), t, base[1], t2, r2);
+  textos_ = {L, t, base[1], {t2[0], t2[1]}, {r2[0], r2[1]}};
+
+  for (const uint8_t c : marcadas_) letras_[c].nCuenta = -1;
+  marcadas_.clear();
+  mapas_.clear();
+  nPalabrasMapa_ = L / 32 + 1;
 }
 
 uint32_t PanoPreparado::tomarTrabajo() {
@@ -47,15 +71,13 @@ uint32_t PanoPreparado::tomarTrabajo() {
   return n;
 }
 
-const PanoPreparado::Letra& PanoPreparado::letra(uint8_t c) {
+void PanoPreparado::marcar(uint8_t c) {
   Letra& l = letras_[c];
-  if (l.nCuenta < 0) {
-    l.nMapa = static_cast<int>(mapas_.size());
-    mapas_.resize(mapas_.size() + static_cast<size_t>(nPalabrasMapa_));
-    l.nCuenta = nucleo_.marcar(L_, textos_.t, c, mapas_.data() + l.nMapa);
-    nTrabajo_ += static_cast<uint32_t>(nPalabrasMapa_);
-  }
-  return l;
+  marcadas_.push_back(c);
+  l.nMapa = static_cast<int>(mapas_.size());
+  mapas_.resize(mapas_.size() + static_cast<size_t>(nPalabrasMapa_));
+  l.nCuenta = nucleo_.marcar(L_, textos_.t, c, mapas_.data() + l.nMapa);
+  nTrabajo_ += static_cast<uint32_t>(nPalabrasMapa_);
 }
 
 int PanoPreparado::siguiente(uint8_t c, int nDesde) {
@@ -81,14 +103,28 @@ bool PanoPreparado::bEnOrden(const uint8_t* w, int n) {
   return true;
 }
 
-void PanoPreparado::listarCeldas(uint8_t c) {
-  const int nMapa = letra(c).nMapa;
-  const uint32_t* m = mapas_.data() + nMapa;
-  anclas_.clear();
-  for (int i = 0; i < nPalabrasMapa_; ++i)
-    for (uint32_t bits = m[i]; bits != 0; bits &= bits - 1)
-      anclas_.push_back(static_cast<int16_t>(32 * i + __builtin_ctz(bits)));
-  nTrabajo_ += static_cast<uint32_t>(anclas_.size());
+ConsultaAnclas PanoPreparado::consulta(const uint8_t* w, int n, int a, ModoAnclas eModo) {
+  // The letters the vectors do not compare, the rarest first: most steps fail at once.
+  orden_.clear();
+  for (int m = 0; m < n; ++m) {
+    if (m >= a - 2 && m <= a + 2) continue;
+    const int nCuenta = letra(w[m]).nCuenta;
+    size_t j = orden_.size();
+    orden_.push_back(m);
+    for (; j > 0 && letra(w[orden_[j - 1]]).nCuenta > nCuenta; --j) orden_[j] = orden_[j - 1];
+    orden_[j] = m;
+  }
+  ConsultaAnclas c;
+  c.w = w;
+  c.n = n;
+  c.a = a;
+  const int nMapa = letra(w[a]).nMapa;  // before the maps are read: marking may move them
+  c.nPalabrasAnclas = nPalabrasMapa_;
+  c.anclas = mapas_.data() + nMapa;
+  c.orden = orden_.data();
+  c.nOrden = static_cast<int>(orden_.size());
+  c.eModo = eModo;
+  return c;
 }
 
 // The full matches a word is expected to have here, from how often its letters occur: first
@@ -101,21 +137,9 @@ bool PanoPreparado::bPrimeraEnLineaConviene(const uint8_t* w, int n) {
 }
 
 int16_t PanoPreparado::colocarPrimeraEnLinea(const uint8_t* w, int n, int& nPos, int& nSalto) {
-  listarCeldas(w[0]);
-  orden_.clear();
-  for (int m = 3; m < n; ++m) orden_.push_back(m);
   hallazgos_.adelante.clear();
   hallazgos_.nVueltas = 0;
-  ConsultaAnclas c;
-  c.w = w;
-  c.n = n;
-  c.a = 0;
-  c.anclas = anclas_.data();
-  c.nAnclas = static_cast<int>(anclas_.size());
-  c.orden = orden_.data();
-  c.nOrden = static_cast<int>(orden_.size());
-  c.eModo = ModoAnclas::PrimeraEnLinea;
-  nucleo_.barrer(textos_, c, hallazgos_);
+  nucleo_.barrer(textos_, consulta(w, n, 0, ModoAnclas::PrimeraEnLinea), hallazgos_);
   nTrabajo_ += hallazgos_.nVueltas;
   if (hallazgos_.adelante.empty()) return -1;
   nPos = hallazgos_.adelante[0].nPos;
@@ -123,41 +147,27 @@ int16_t PanoPreparado::colocarPrimeraEnLinea(const uint8_t* w, int n, int& nPos,
   return 1;
 }
 
-// The anchor that costs least: its cells times the vector passes each needs. Around the
-// anchor, the steps that keep the word inside the window, as given or read backwards, reach
-// on average L (1 / (n - 1) - 1 / (4 max(a, b))), with a letters before it and b after.
+// The anchor that costs least: its cells times the vector passes each needs.
 void PanoPreparado::buscarTodas(const uint8_t* w, int n) {
   int a = 0;
-  double dMejor = 0;
+  float fMejor = 0;
   for (int m = 0; m < n; ++m) {
-    const double dPasos = L_ * (1.0 / (n - 1) - 1.0 / (4.0 * std::max(m, n - 1 - m))) / cdPasosPorVuelta;
-    const double dCoste = letra(w[m]).nCuenta * (dPasos + cdCosteAncla);
-    if (m == 0 || dCoste < dMejor) {
-      dMejor = dCoste;
+    // The chance that a step passes the vectors: its neighbours all match.
+    float fPasa = 1;
+    for (int j = std::max(m - 2, 0); j <= std::min(m + 2, n - 1); ++j)
+      if (j != m) fPasa *= static_cast<float>(letra(w[j]).nCuenta) / static_cast<float>(L_);
+    const float fVueltas = L_ * fAlcanceMedio(n, m) / cfPasosPorVuelta;
+    const float fCoste = static_cast<float>(letra(w[m]).nCuenta) *
+                         (fVueltas * (1 + 2 * cfPasosPorVuelta * fPasa * cfCosteSuperviviente) + cfCosteAncla);
+    if (m == 0 || fCoste < fMejor) {
+      fMejor = fCoste;
       a = m;
     }
   }
-  listarCeldas(w[a]);
-  // The letters the vectors do not compare, the rarest first: most steps fail at once.
-  orden_.clear();
-  for (int m = 0; m < n; ++m)
-    if (m < a - 2 || m > a + 2) orden_.push_back(m);
-  std::stable_sort(orden_.begin(), orden_.end(),
-                   [&](int x, int y) { return letra(w[x]).nCuenta < letra(w[y]).nCuenta; });
-
   hallazgos_.adelante.clear();
   hallazgos_.atras.clear();
   hallazgos_.nVueltas = 0;
-  ConsultaAnclas c;
-  c.w = w;
-  c.n = n;
-  c.a = a;
-  c.anclas = anclas_.data();
-  c.nAnclas = static_cast<int>(anclas_.size());
-  c.orden = orden_.data();
-  c.nOrden = static_cast<int>(orden_.size());
-  c.eModo = ModoAnclas::Todas;
-  nucleo_.barrer(textos_, c, hallazgos_);
+  nucleo_.barrer(textos_, consulta(w, n, a, ModoAnclas::Todas), hallazgos_);
   nTrabajo_ += hallazgos_.nVueltas;
 }
 
@@ -208,12 +218,15 @@ int16_t PanoPreparado::colocarEnAlgunSentido(const std::string& sPalabra, bool b
   }
 
   // Both ways read at once. A full match implies the letters in order, so the order of the
-  // letters is only asked when no placement was found.
+  // letters is asked only when it decides the result.
   const uint8_t* w = palabra_.data();
   buscarTodas(w, n);
   if (bElegir(hallazgos_.adelante, n, nPos, nSalto)) return 1;
-  if (!bEnOrden(w, n)) return 0;
-  if (bElegir(hallazgos_.atras, n, nPos, nSalto)) return 1;
+  if (!hallazgos_.atras.empty() || bExacto) {
+    // Read backwards only when the letters occur in order as given.
+    if (!bEnOrden(w, n)) return 0;
+    if (bElegir(hallazgos_.atras, n, nPos, nSalto)) return 1;
+  }
   if (!bExacto) return -1;
   plegar(sPalabra, true);
   return bEnOrden(palabra_.data(), n) ? -1 : 0;

@@ -21,17 +21,20 @@
 
 class PanoPreparado {
  public:
-  // A window of more than 32767 letters is the overflow failure of the 16-bit cell numbers.
-  explicit PanoPreparado(const std::string& sPano, NucleoSimd eNucleo = gNucleoPreferido());
+  explicit PanoPreparado(NucleoSimd eNucleo = gNucleoPreferido());
   PanoPreparado(const PanoPreparado&) = delete;
   PanoPreparado& operator=(const PanoPreparado&) = delete;
+
+  // Takes a new window; the memory of the last one is used again. A window of more than 32767
+  // letters is the overflow failure of the 16-bit cell numbers.
+  void preparar(const std::string& sPano);
 
   // One word, or the word read backwards: 1 placed (first cell, step; step 0 for one letter),
   // 0 its letters do not occur in the window in their order, -1 they do but no placement
   // lies on a straight line.
   int16_t colocar(const std::string& sPalabra, bool bInvertida, int& nPos, int& nSalto);
   // The word as given, and when that gives -1 the word read backwards. When bExacto is false
-  // only 1 or not 1 matters: a word read backwards that is not placed may give 0 or -1.
+  // only 1 or not 1 matters: a word that is not placed may then give 0 or -1.
   int16_t colocarEnAlgunSentido(const std::string& sPalabra, bool bExacto, int& nPos, int& nSalto);
 
   // The work done since the last call, in units of a few nanoseconds.
@@ -43,12 +46,17 @@ class PanoPreparado {
     int nMapa = 0;     // its bit map in mapas_
   };
   // The letter's cells as a bit map (bit k % 32 of word k / 32 for cell k), marked when first asked.
-  const Letra& letra(uint8_t c);
+  const Letra& letra(uint8_t c) {
+    const Letra& l = letras_[c];
+    if (__builtin_expect(l.nCuenta < 0, 0)) marcar(c);
+    return l;
+  }
+  void marcar(uint8_t c);
   // First cell at or after nDesde that holds c, or 0.
   int siguiente(uint8_t c, int nDesde);
   bool bEnOrden(const uint8_t* w, int n);
-  // The cells of letter c, ascending, into anclas_.
-  void listarCeldas(uint8_t c);
+  // What the scan needs about the word, anchored at letter a.
+  ConsultaAnclas consulta(const uint8_t* w, int n, int a, ModoAnclas eModo);
   // Placements of the folded word, both ways read: the word as given in nPos / nSalto.
   int16_t colocarPrimeraEnLinea(const uint8_t* w, int n, int& nPos, int& nSalto);
   void buscarTodas(const uint8_t* w, int n);
@@ -63,11 +71,11 @@ class PanoPreparado {
   std::vector<uint8_t> bytes_;  // t, r, t2 and r2 of the window, each with its margins
   TextosPano textos_;
   std::array<Letra, 256> letras_{};
+  std::vector<uint8_t> marcadas_;  // the letters marked in this window
   std::vector<uint32_t> mapas_;
   int nPalabrasMapa_ = 0;
   std::vector<uint8_t> palabra_;
   std::vector<int> orden_;
-  std::vector<int16_t> anclas_;
   HallazgosAnclas hallazgos_;
   uint32_t nTrabajo_ = 0;
 };
