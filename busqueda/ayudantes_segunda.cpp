@@ -68,7 +68,8 @@ void AyudantesSegunda::trabajar() {
       }
       if (!siguiente_.compare_exchange_weak(i, i + 1)) continue;
       Ventana& v = ventanas_[static_cast<size_t>(i)];
-      v.estado = Tomada;
+      int nLibre = Libre;
+      if (!v.estado.compare_exchange_strong(nLibre, Tomada)) continue;  // the program's thread got there first
       const bool bBien = bColocar(pano, v, i);
       int nTomada = Tomada;
       if (!bBien || !v.estado.compare_exchange_strong(nTomada, Hecha)) {
@@ -113,16 +114,15 @@ bool AyudantesSegunda::bTomar(int i, const std::string& sPano, int16_t& nResulta
   // A window being placed is usually done in less time than placing it again would take; a
   // worker the system has stopped is not waited for longer than that.
   const auto limite = std::chrono::steady_clock::now() + cEsperaMaxima;
-  while (v.estado == Tomada && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
-  int nEstado = Tomada;
-  if (v.estado.compare_exchange_strong(nEstado, Cerrada) || nEstado != Hecha) return false;
+  while (v.estado < Hecha && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
+  // Closed from now on, whatever it held: a worker still on it throws its result away.
+  if (v.estado.exchange(Cerrada) != Hecha) return false;
   const bool bMisma = v.sPano == sPano;
   if (bMisma) {
     nResultado = v.nResultado;
     sEntradas = std::move(v.sEntradas);
   }
   // Taken once: asked again (a step run again after a failure), the program's thread does it.
-  v.estado = Cerrada;
   v.sPano = std::string();
   v.sEntradas = std::string();
   return bMisma;

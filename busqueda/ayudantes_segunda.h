@@ -60,9 +60,9 @@ class AyudantesSegunda {
   bool bTomar(int i, const std::string& sPano, int16_t& nResultado, std::string& sEntradas);
 
  private:
-  // A window goes Libre -> Tomada (a worker took it) -> Hecha (its words placed) -> Cerrada
-  // (the program's thread took its result), or Tomada -> Cerrada when the program's thread
-  // got there first and placed the words itself: the worker then throws its result away.
+  // A window goes Libre -> Tomada (a worker is on it) -> Hecha (its words placed) -> Cerrada
+  // (the program's thread took its result). The program's thread closes it whatever it holds
+  // when it gets there; a worker that finds it closed throws its result away.
   enum Estado : int { Libre, Tomada, Hecha, Cerrada };
   struct Ventana {
     std::atomic<int> estado{Libre};
