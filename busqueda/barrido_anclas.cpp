@@ -103,13 +103,13 @@ struct Sse2 {
   return n >= 32 ? ~0u : n <= 0 ? 0u : (1u << n) - 1;
 }
 
-// floor(x / k) for 0 <= x <= 32767 by one multiplication: with f = 2^32 / k + 1, (x f) / 2^32
-// exceeds x / k by less than x / 2^32, short of the 1 / k that separates x / k from the next
-// whole number. k = 0 divides into anything without limit.
+// floor(x / k) for 0 <= x <= 32767 and k >= 1 by one multiplication: with f = 2^32 / k + 1,
+// (x f) / 2^32 exceeds x / k by less than x / 2^32, short of the 1 / k that separates x / k
+// from the next whole number.
 class Divisor {
  public:
-  explicit Divisor(int k) : f_(k > 0 ? (k < cnTabla ? tabla()[k] : factor(k)) : 0) {}
-  int entre(int x) const { return f_ ? static_cast<int>(static_cast<uint64_t>(x) * f_ >> 32) : cnSinLimite; }
+  explicit Divisor(int k) : f_(k < 1 ? 0 : k < cnTabla ? tabla()[static_cast<size_t>(k)] : factor(k)) {}
+  int entre(int x) const { return static_cast<int>(static_cast<uint64_t>(x) * f_ >> 32); }
 
  private:
   static constexpr int cnTabla = 64;
@@ -125,8 +125,35 @@ class Divisor {
   uint64_t f_;
 };
 
-// What stays the same for every anchor cell: the letters a - nIzq .. a + nDer around the
-// anchor (letter a + j in l[j + 2]), and the divisors by the letters before and after it.
+enum class Revision { Seguir, SiguienteAncla, Terminar };
+
+// The steps of one pass whose neighbours all match (bit j: step d0 + j), checked letter by
+// letter. Kept out of the vector loop, which runs far more often, so that its registers stay
+// free for the loop. Steps past a limit were taken off already.
+template <ModoAnclas eModo>
+[[gnu::noinline]] Revision eRevisar(const TextosPano& x, const ConsultaAnclas& c, int q, int d0,
+                                    uint32_t nAdelanteHalladas, uint32_t nAtrasHalladas, HallazgosAnclas& h) {
+  const int a = c.a, b = c.n - 1 - a;
+  for (; nAdelanteHalladas != 0; nAdelanteHalladas &= nAdelanteHalladas - 1) {
+    const int d = d0 + __builtin_ctz(nAdelanteHalladas);
+    if (!bRestoCoincide(x, c, q, d)) continue;
+    if constexpr (eModo == ModoAnclas::PrimeraEnLinea) {
+      // Only the smallest full match of a first cell is judged.
+      if (!gbEnLineaRecta(q, d, c.n)) return Revision::SiguienteAncla;
+      h.adelante.push_back({static_cast<int16_t>(q), static_cast<int16_t>(d)});
+      return Revision::Terminar;
+    }
+    h.adelante.push_back({static_cast<int16_t>(q - a * d), static_cast<int16_t>(d)});
+  }
+  for (; nAtrasHalladas != 0; nAtrasHalladas &= nAtrasHalladas - 1) {
+    const int d = d0 + __builtin_ctz(nAtrasHalladas);
+    if (bRestoCoincide(x, c, q, -d)) h.atras.push_back({static_cast<int16_t>(q - b * d), static_cast<int16_t>(d)});
+  }
+  return Revision::Seguir;
+}
+
+// What stays the same for every anchor cell: the letters a - 2 .. a + 2 around the anchor
+// (letter a + j in l[j + 2]), and the divisors by the letters before and after it.
 template <class S>
 struct Vecinas {
   typename S::V l[5];
@@ -143,25 +170,33 @@ struct Vecinas {
 // after it. True when the scan is over (PrimeraEnLinea found its placement).
 template <class S, ModoAnclas eModo, int nIzq, int nDer>
 [[gnu::always_inline]] inline bool bBarrerAncla(const TextosPano& x, const ConsultaAnclas& c, const Vecinas<S>& v,
-                                                int q, HallazgosAnclas& h) {
+                                                int q, HallazgosAnclas& h, uint32_t& nVueltas) {
   using V = typename S::V;
   constexpr bool bAtras = eModo == ModoAnclas::Todas;
   // Letter a + j stands in cell q + j d as given and q - j d read backwards: the cells after
   // the anchor are read from t, those before it from r.
   constexpr bool bT1 = nDer >= 1 || (bAtras && nIzq >= 1), bT2 = nDer >= 2 || (bAtras && nIzq >= 2);
   constexpr bool bR1 = nIzq >= 1 || (bAtras && nDer >= 1), bR2 = nIzq >= 2 || (bAtras && nDer >= 2);
-  const int n = c.n, a = c.a, b = n - 1 - a, L = x.L, k = L + 1 - q;
-  // The largest steps that keep the word inside the window, as given and read backwards.
-  const int nAdelante = std::min(v.antes.entre(q - 1), v.despues.entre(L - q));
-  const int nAtras = bAtras ? std::min(v.despues.entre(q - 1), v.antes.entre(L - q)) : 0;
+  const int L = x.L, k = L + 1 - q;
+  // The largest steps that keep the word inside the window, as given and read backwards: the
+  // a letters before the anchor and the b after it must fit (a >= 1 when nIzq >= 1, b >= 1
+  // when nDer >= 1).
+  const auto limite = [&](int nAntes, int nDespues) {
+    int nLimite = cnSinLimite;
+    if constexpr (nIzq >= 1) nLimite = std::min(nLimite, v.antes.entre(nAntes));
+    if constexpr (nDer >= 1) nLimite = std::min(nLimite, v.despues.entre(nDespues));
+    return nLimite;
+  };
+  const int nAdelante = limite(q - 1, L - q);
+  const int nAtras = bAtras ? limite(L - q, q - 1) : 0;
   const int nMaximo = std::max(nAdelante, nAtras);
   const uint8_t* t1 = x.t + q;
   const uint8_t* t2 = x.t2[q & 1] + (q >> 1);
   const uint8_t* r1 = x.r + k;
   const uint8_t* r2 = x.r2[k & 1] + (k >> 1);
 
+  if (nMaximo >= 1) nVueltas += static_cast<uint32_t>((nMaximo - 1) / S::cnAncho + 1);
   for (int d0 = 1; d0 <= nMaximo; d0 += S::cnAncho) {
-    ++h.nVueltas;
     V x1{}, x2{}, y1{}, y2{};
     if constexpr (bT1) x1 = S::cargar(t1 + d0);
     if constexpr (bT2) x2 = S::cargar(t2 + d0);
@@ -171,41 +206,35 @@ template <class S, ModoAnclas eModo, int nIzq, int nDer>
     if constexpr (nDer >= 2) mAdelante = S::y(mAdelante, S::igual(x2, v.l[4]));
     if constexpr (nIzq >= 1 && nDer >= 1) mAdelante = S::y(mAdelante, S::igual(y1, v.l[1]));
     if constexpr (nIzq >= 2) mAdelante = S::y(mAdelante, S::igual(y2, v.l[0]));
-    // Steps past a limit would put a letter outside the window.
-    uint32_t nAdelanteHalladas = S::mascara(mAdelante) & nPrimeros(nAdelante - d0 + 1), nAtrasHalladas = 0;
+    uint32_t nAdelanteHalladas = S::mascara(mAdelante), nAtrasHalladas = 0;
     if constexpr (bAtras) {
       V mAtras = S::igual(nDer >= 1 ? y1 : x1, nDer >= 1 ? v.l[3] : v.l[1]);
       if constexpr (nDer >= 2) mAtras = S::y(mAtras, S::igual(y2, v.l[4]));
       if constexpr (nIzq >= 1 && nDer >= 1) mAtras = S::y(mAtras, S::igual(x1, v.l[1]));
       if constexpr (nIzq >= 2) mAtras = S::y(mAtras, S::igual(x2, v.l[0]));
-      nAtrasHalladas = S::mascara(mAtras) & nPrimeros(nAtras - d0 + 1);
+      nAtrasHalladas = S::mascara(mAtras);
     }
     if (__builtin_expect((nAdelanteHalladas | nAtrasHalladas) == 0, 1)) continue;
-    for (; nAdelanteHalladas != 0; nAdelanteHalladas &= nAdelanteHalladas - 1) {
-      const int d = d0 + __builtin_ctz(nAdelanteHalladas);
-      if (!bRestoCoincide(x, c, q, d)) continue;
-      if constexpr (eModo == ModoAnclas::PrimeraEnLinea) {
-        // Only the smallest full match of a first cell is judged.
-        if (!gbEnLineaRecta(q, d, n)) return false;
-        h.adelante.push_back({static_cast<int16_t>(q), static_cast<int16_t>(d)});
-        return true;
-      }
-      h.adelante.push_back({static_cast<int16_t>(q - a * d), static_cast<int16_t>(d)});
-    }
-    for (; nAtrasHalladas != 0; nAtrasHalladas &= nAtrasHalladas - 1) {
-      const int d = d0 + __builtin_ctz(nAtrasHalladas);
-      if (bRestoCoincide(x, c, q, -d)) h.atras.push_back({static_cast<int16_t>(q - b * d), static_cast<int16_t>(d)});
-    }
+    const Revision eRevision =
+        eRevisar<eModo>(x, c, q, d0, nAdelanteHalladas & nPrimeros(nAdelante - d0 + 1),
+                        nAtrasHalladas & nPrimeros(nAtras - d0 + 1), h);
+    if (eRevision != Revision::Seguir) return eRevision == Revision::Terminar;
   }
   return false;
 }
 
 template <class S, ModoAnclas eModo, int nIzq, int nDer>
-[[gnu::always_inline]] inline void barrer(const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) {
+[[gnu::always_inline]] inline void barrer(const TextosPano& xDada, const ConsultaAnclas& cDada, HallazgosAnclas& h) {
+  // Local copies: what is written to h could otherwise be taken to change them, and they
+  // would be read from memory again for every anchor cell.
+  const TextosPano x = xDada;
+  const ConsultaAnclas c = cDada;
   const Vecinas<S> v(c);
+  uint32_t nVueltas = 0;
   for (int i = 0; i < c.nPalabrasAnclas; ++i)
     for (uint32_t nCeldas = c.anclas[i]; nCeldas != 0; nCeldas &= nCeldas - 1)
-      if (bBarrerAncla<S, eModo, nIzq, nDer>(x, c, v, 32 * i + __builtin_ctz(nCeldas), h)) return;
+      if (bBarrerAncla<S, eModo, nIzq, nDer>(x, c, v, 32 * i + __builtin_ctz(nCeldas), h, nVueltas)) break;
+  h.nVueltas += nVueltas;
 }
 
 // Every second byte of u, from byte 0 on: u2[0] takes the even ones and u2[1] the odd ones.

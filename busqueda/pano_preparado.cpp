@@ -13,7 +13,7 @@ constexpr size_t cnMaxLongitud = 32767;
 
 // Expected full matches of a word in the window above which its first cells are taken in
 // order: one of the first few is then likely to be accepted.
-constexpr double cdMuchasCoincidencias = 1.0;
+constexpr float cfMuchasCoincidencias = 1.0f;
 
 // Steps one vector pass covers, in the widest loops, and what an anchor cell costs besides
 // its passes, in passes.
@@ -51,6 +51,7 @@ void PanoPreparado::preparar(const std::string& sPano) {
   const size_t nTramo = 2 * static_cast<size_t>(L) + 1 + 2 * cnMargenAnclas;
   if (L != L_ || bytes_.empty()) bytes_.assign(6 * nTramo, 0);
   L_ = L;
+  fInversaL_ = L > 0 ? 1.0f / static_cast<float>(L) : 0.0f;
   uint8_t* base[6];
   for (size_t i = 0; i < 6; ++i) base[i] = bytes_.data() + i * nTramo + cnMargenAnclas;
   uint8_t* t = base[0];
@@ -108,10 +109,10 @@ ConsultaAnclas PanoPreparado::consulta(const uint8_t* w, int n, int a, ModoAncla
   orden_.clear();
   for (int m = 0; m < n; ++m) {
     if (m >= a - 2 && m <= a + 2) continue;
-    const int nCuenta = letra(w[m]).nCuenta;
+    const int nCuenta = cuentas_[static_cast<size_t>(m)];
     size_t j = orden_.size();
     orden_.push_back(m);
-    for (; j > 0 && letra(w[orden_[j - 1]]).nCuenta > nCuenta; --j) orden_[j] = orden_[j - 1];
+    for (; j > 0 && cuentas_[static_cast<size_t>(orden_[j - 1])] > nCuenta; --j) orden_[j] = orden_[j - 1];
     orden_[j] = m;
   }
   ConsultaAnclas c;
@@ -129,11 +130,11 @@ ConsultaAnclas PanoPreparado::consulta(const uint8_t* w, int n, int a, ModoAncla
 
 // The full matches a word is expected to have here, from how often its letters occur: first
 // cells times the steps that fit on average times the chance that the other letters match.
-bool PanoPreparado::bPrimeraEnLineaConviene(const uint8_t* w, int n) {
+bool PanoPreparado::bPrimeraEnLineaConviene(int n) const {
   if (n <= 2) return true;
-  double dEsperadas = letra(w[0]).nCuenta * (L_ / (2.0 * (n - 1)));
-  for (int m = 1; m < n && dEsperadas >= cdMuchasCoincidencias; ++m) dEsperadas *= letra(w[m]).nCuenta / double(L_);
-  return dEsperadas >= cdMuchasCoincidencias;
+  float fEsperadas = static_cast<float>(cuentas_[0]) * static_cast<float>(L_) / (2.0f * static_cast<float>(n - 1));
+  for (int m = 1; m < n && fEsperadas >= cfMuchasCoincidencias; ++m) fEsperadas *= frecuencia(m);
+  return fEsperadas >= cfMuchasCoincidencias;
 }
 
 int16_t PanoPreparado::colocarPrimeraEnLinea(const uint8_t* w, int n, int& nPos, int& nSalto) {
@@ -153,11 +154,10 @@ void PanoPreparado::buscarTodas(const uint8_t* w, int n) {
   float fMejor = 0;
   for (int m = 0; m < n; ++m) {
     // The chance that a step passes the vectors: its neighbours all match.
-    float fPasa = 1;
-    for (int j = std::max(m - 2, 0); j <= std::min(m + 2, n - 1); ++j)
-      if (j != m) fPasa *= static_cast<float>(letra(w[j]).nCuenta) / static_cast<float>(L_);
-    const float fVueltas = L_ * fAlcanceMedio(n, m) / cfPasosPorVuelta;
-    const float fCoste = static_cast<float>(letra(w[m]).nCuenta) *
+    const auto vecina = [&](int j) { return j >= 0 && j < n ? frecuencia(j) : 1.0f; };
+    const float fPasa = vecina(m - 2) * vecina(m - 1) * vecina(m + 1) * vecina(m + 2);
+    const float fVueltas = static_cast<float>(L_) * fAlcanceMedio(n, m) / cfPasosPorVuelta;
+    const float fCoste = static_cast<float>(cuentas_[static_cast<size_t>(m)]) *
                          (fVueltas * (1 + 2 * cfPasosPorVuelta * fPasa * cfCosteSuperviviente) + cfCosteAncla);
     if (m == 0 || fCoste < fMejor) {
       fMejor = fCoste;
@@ -190,7 +190,11 @@ bool PanoPreparado::bElegir(std::vector<Colocacion>& v, int n, int& nPos, int& n
 void PanoPreparado::plegar(const std::string& sPalabra, bool bInvertida) {
   const size_t n = sPalabra.size();
   palabra_.resize(n);
-  for (size_t m = 0; m < n; ++m) palabra_[m] = kPlegado[static_cast<uint8_t>(sPalabra[bInvertida ? n - 1 - m : m])];
+  cuentas_.resize(n);
+  for (size_t m = 0; m < n; ++m) {
+    palabra_[m] = kPlegado[static_cast<uint8_t>(sPalabra[bInvertida ? n - 1 - m : m])];
+    cuentas_[m] = letra(palabra_[m]).nCuenta;
+  }
 }
 
 int16_t PanoPreparado::colocar(const std::string& sPalabra, bool bInvertida, int& nPos, int& nSalto) {
@@ -204,7 +208,7 @@ int16_t PanoPreparado::colocar(const std::string& sPalabra, bool bInvertida, int
     nSalto = 0;
     return 1;
   }
-  if (bPrimeraEnLineaConviene(w, n)) return colocarPrimeraEnLinea(w, n, nPos, nSalto);
+  if (bPrimeraEnLineaConviene(n)) return colocarPrimeraEnLinea(w, n, nPos, nSalto);
   buscarTodas(w, n);
   return bElegir(hallazgos_.adelante, n, nPos, nSalto) ? 1 : -1;
 }
@@ -212,7 +216,7 @@ int16_t PanoPreparado::colocar(const std::string& sPalabra, bool bInvertida, int
 int16_t PanoPreparado::colocarEnAlgunSentido(const std::string& sPalabra, bool bExacto, int& nPos, int& nSalto) {
   plegar(sPalabra, false);
   const int n = static_cast<int>(palabra_.size());
-  if (n <= 1 || bPrimeraEnLineaConviene(palabra_.data(), n)) {
+  if (n <= 1 || bPrimeraEnLineaConviene(n)) {
     const int16_t nResultado = colocar(sPalabra, false, nPos, nSalto);
     return nResultado == -1 ? colocar(sPalabra, true, nPos, nSalto) : nResultado;
   }

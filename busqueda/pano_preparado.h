@@ -62,12 +62,16 @@ class PanoPreparado {
   void buscarTodas(const uint8_t* w, int n);
   // The lowest first cell whose smallest step is on a straight line, from full matches.
   static bool bElegir(std::vector<Colocacion>& v, int n, int& nPos, int& nSalto);
-  bool bPrimeraEnLineaConviene(const uint8_t* w, int n);
-  // The word, final forms folded, into palabra_.
+  bool bPrimeraEnLineaConviene(int n) const;
+  // The word, final forms folded, into palabra_, and how often each of its letters occurs
+  // in the window into cuentas_.
   void plegar(const std::string& sPalabra, bool bInvertida);
+  // The share of the window's cells that hold letter m of the word.
+  float frecuencia(int m) const { return static_cast<float>(cuentas_[static_cast<size_t>(m)]) * fInversaL_; }
 
   const NucleoAnclas& nucleo_;
   int L_ = 0;
+  float fInversaL_ = 0;  // 1 / L, 0 for an empty window
   std::vector<uint8_t> bytes_;  // t, r, t2 and r2 of the window, each with its margins
   TextosPano textos_;
   std::array<Letra, 256> letras_{};
@@ -75,6 +79,7 @@ class PanoPreparado {
   std::vector<uint32_t> mapas_;
   int nPalabrasMapa_ = 0;
   std::vector<uint8_t> palabra_;
+  std::vector<int> cuentas_;
   std::vector<int> orden_;
   HallazgosAnclas hallazgos_;
   uint32_t nTrabajo_ = 0;
