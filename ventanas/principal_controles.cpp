@@ -1,0 +1,99 @@
+#include "ventanas/principal_controles.h"
+
+#include <QSignalBlocker>
+
+#include "plataforma/ceder.h"
+#include "plataforma/qt/fuentes.h"
+
+namespace principal {
+
+Etiqueta* CrearEtiqueta(QWidget* pPadre, const char* sNombre, const QString& sTitulo, int nIzquierda, int nArriba) {
+  auto* p = new Etiqueta(pPadre);
+  p->setObjectName(QString::fromLatin1(sNombre));
+  p->setTextFormat(Qt::PlainText);
+  gColocar(p, nIzquierda, nArriba);
+  p->ponerAutoTamano(true);
+  p->ponerTitulo(sTitulo);
+  return p;
+}
+
+Etiqueta* CrearEtiquetaTermino(QWidget* pPadre, const char* sNombre, int nIzquierda, int nArriba, bool bHebrea) {
+  Etiqueta* p = CrearEtiqueta(pPadre, sNombre, QString(), nIzquierda, nArriba);
+  if (bHebrea) p->setFont(gFuenteHebrea(9.75));
+  p->setAutoFillBackground(true);
+  p->ponerTitulo(QString());
+  return p;
+}
+
+QRadioButton* CrearOpcion(QWidget* pPadre, const char* sNombre, const QString& sTitulo, int nIzquierda, int nArriba) {
+  auto* p = new QRadioButton(sTitulo, pPadre);
+  p->setObjectName(QString::fromLatin1(sNombre));
+  gColocar(p, nIzquierda, nArriba);
+  p->resize(p->sizeHint().width(), gnPixeles(255));
+  return p;
+}
+
+QPushButton* CrearBoton(QWidget* pPadre, const char* sNombre, const QString& sTitulo, int nIzquierda, int nArriba,
+                        int nAncho, int nAlto) {
+  auto* p = new QPushButton(sTitulo, pPadre);
+  p->setObjectName(QString::fromLatin1(sNombre));
+  p->setAutoDefault(false);
+  gColocar(p, nIzquierda, nArriba, nAncho, nAlto);
+  return p;
+}
+
+BotonImagen* CrearBotonImagen(QWidget* pPadre, const char* sNombre, const QString& sTitulo, const char* sIcono,
+                              int nIzquierda, int nArriba, int nAncho, int nAlto) {
+  auto* p = new BotonImagen(sTitulo, gIconoTema(sIcono), pPadre);
+  p->setObjectName(QString::fromLatin1(sNombre));
+  p->setAutoDefault(false);
+  gColocar(p, nIzquierda, nArriba, nAncho, nAlto);
+  return p;
+}
+
+QLineEdit* CrearCaja(QWidget* pPadre, const char* sNombre, int nIzquierda, int nArriba, int nAncho, int nAlto) {
+  auto* p = new QLineEdit(pPadre);
+  p->setObjectName(QString::fromLatin1(sNombre));
+  gColocar(p, nIzquierda, nArriba, nAncho, nAlto);
+  return p;
+}
+
+QComboBox* CrearLista(QWidget* pPadre, const char* sNombre, int nIzquierda, int nArriba, int nAncho, int nAlto) {
+  auto* p = new QComboBox(pPadre);
+  p->setObjectName(QString::fromLatin1(sNombre));
+  p->setEditable(false);
+  gColocar(p, nIzquierda, nArriba, nAncho, nAlto);
+  return p;
+}
+
+QProgressBar* CrearProgreso(QWidget* pPadre, const char* sNombre, int nIzquierda, int nArriba, int nAncho, int nAlto) {
+  auto* p = new QProgressBar(pPadre);
+  p->setObjectName(QString::fromLatin1(sNombre));
+  p->setTextVisible(false);
+  p->setRange(0, 100);
+  p->setValue(0);
+  gColocar(p, nIzquierda, nArriba, nAncho, nAlto);
+  return p;
+}
+
+QFrame* CrearMarco(QWidget* pPadre, const char* sNombre, int nIzquierda, int nArriba, int nAncho, int nAlto) {
+  auto* p = new QFrame(pPadre);
+  p->setObjectName(QString::fromLatin1(sNombre));
+  p->setFrameShape(QFrame::StyledPanel);
+  p->setFrameShadow(QFrame::Sunken);
+  gColocar(p, nIzquierda, nArriba, nAncho, nAlto);
+  return p;
+}
+
+void LlenarLista(QComboBox* pLista, const QStringList& asElementos, bool bCeder) {
+  const QSignalBlocker bloqueo(pLista);
+  pLista->clear();
+  for (const QString& s : asElementos) {
+    if (bCeder) gCederEventos();
+    pLista->addItem(s);
+  }
+  // A list that gets items selects its first one by itself; the program's lists start with none.
+  pLista->setCurrentIndex(-1);
+}
+
+}  // namespace principal
