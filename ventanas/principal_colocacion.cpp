@@ -1,6 +1,7 @@
 // The layout of the main window, its minimum size, the switch of the lower panels and the
 // frame part of a step change.
 #include <QComboBox>
+#include <algorithm>
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -40,13 +41,10 @@ void frmPrincipal::Form_Resize() {
   // The frame around the client area, known once the window is on screen.
   const QSize marco = frameGeometry().size() - size();
   setMinimumSize(gnPixeles(cnAnchoMinimo) - marco.width(), gnPixeles(cnAltoMinimo) - marco.height());
+  // A maximised window keeps the size the system gives it.
   if (!isMaximized() && !isFullScreen()) {
-    const int nAltoExterior = gnTwips(frameGeometry().height());
-    const int nAnchoExterior = gnTwips(frameGeometry().width());
-    if (nAltoExterior < cnAltoMinimo || nAnchoExterior < cnAnchoMinimo) {
-      resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
-      return;  // the resize lays the window out again
-    }
+    const QSize minimo = size().expandedTo(minimumSize());
+    if (minimo != size()) resize(minimo);
   }
   ColocarControles();
 }
@@ -78,7 +76,9 @@ void frmPrincipal::ColocarControles() {
   gColocar(fraResultados, 5, T + F + 5, W - 10, H - F - S - L);
   gColocar(lblCuentaResultados, 200, 300);
   gColocar(lblDistanciaResultados, 200, 1000);
-  const int nArribaBotones = OH - F - S - B - gnAlto(cmdAnteriorResultado) - 2800;
+  // Low windows would raise "Siguiente" into "Guardar" above it: it stays 100 twips below.
+  const int nArribaBotones = std::max(OH - F - S - B - gnAlto(cmdAnteriorResultado) - 2800,
+                                      300 + gnAlto(cmdImprimirResultado) + 100 + gnAlto(cmdGuardarResultado) + 100);
   gColocar(cmdAnteriorResultado, 200, nArribaBotones);
   gColocar(flxResultados, gnDerecha(cmdAnteriorResultado) + 100, 300,
            OW - gnAncho(cmdAnteriorResultado) - gnAncho(cmdSiguienteResultado) - 200 - 600,

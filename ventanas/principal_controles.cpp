@@ -1,11 +1,35 @@
 #include "ventanas/principal_controles.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 
 #include "plataforma/ceder.h"
 #include "plataforma/qt/fuentes.h"
 
 namespace principal {
+
+namespace {
+// The option captions were laid out for a narrower indicator gap: with the usual gap the
+// longest one would run under the keyboard button beside it.
+class EstiloOpcion : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric eMedida, const QStyleOption* pOpcion, const QWidget* pWidget) const override {
+    if (eMedida == PM_RadioButtonLabelSpacing) return 3;
+    return QProxyStyle::pixelMetric(eMedida, pOpcion, pWidget);
+  }
+};
+
+QStyle* gpEstiloOpcion() {
+  static QPointer<QStyle> pEstilo;
+  if (!pEstilo) {
+    pEstilo = new EstiloOpcion;
+    pEstilo->setParent(qApp);
+  }
+  return pEstilo;
+}
+}  // namespace
 
 Etiqueta* CrearEtiqueta(QWidget* pPadre, const char* sNombre, const QString& sTitulo, int nIzquierda, int nArriba) {
   auto* p = new Etiqueta(pPadre);
@@ -28,6 +52,7 @@ Etiqueta* CrearEtiquetaTermino(QWidget* pPadre, const char* sNombre, int nIzquie
 QRadioButton* CrearOpcion(QWidget* pPadre, const char* sNombre, const QString& sTitulo, int nIzquierda, int nArriba) {
   auto* p = new QRadioButton(sTitulo, pPadre);
   p->setObjectName(QString::fromLatin1(sNombre));
+  p->setStyle(gpEstiloOpcion());
   gColocar(p, nIzquierda, nArriba);
   p->resize(p->sizeHint().width(), gnPixeles(255));
   return p;
