@@ -16,7 +16,7 @@ constexpr int cnEsperaMs = 4000;
 }
 
 frmPresentacion::frmPresentacion()
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmPresentacion"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(gIconoPrograma());

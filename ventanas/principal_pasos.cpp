@@ -53,6 +53,20 @@ void CrearFilaTermino(QWidget* pMarco, int nArriba, const char* sEsp, const char
   pHeb = CrearEtiquetaTermino(pMarco, sHeb, cnIzquierdaHebrea, nArriba, true);
 }
 
+// The word row of step 4 or 5: the hidden templates of its two label arrays, and its separator.
+void CrearFilaPalabras(QWidget* pMarco, int nPaso, MatrizControles<Etiqueta>& esp, Etiqueta*& pSep,
+                       MatrizControles<Etiqueta>& heb) {
+  const QByteArray n = QByteArray::number(nPaso);
+  Etiqueta* pEsp = nullptr;
+  Etiqueta* pHeb = nullptr;
+  CrearFilaTermino(pMarco, cnFila1, ("lblBuscadosEsp" + n).constData(), ("lblBuscadosSep" + n).constData(),
+                   ("lblBuscadosHeb" + n).constData(), pEsp, pSep, pHeb);
+  pEsp->hide();
+  pHeb->hide();
+  esp = MatrizControles<Etiqueta>(pEsp);
+  heb = MatrizControles<Etiqueta>(pHeb);
+}
+
 // The progress controls of a search step.
 void CrearProgresoDePaso(QWidget* pMarco, int nPaso, int nIzquierdaTiempo, Etiqueta*& pCoincidencias,
                          QProgressBar*& pProgreso, Etiqueta*& pPorcentaje, Etiqueta*& pEstimado, Etiqueta*& pTiempo) {
@@ -139,14 +153,7 @@ void frmPrincipal::CrearPaso3() {
 void frmPrincipal::CrearPaso4() {
   fraPaso4 = CrearMarco(centralWidget(), "fraPaso4", cnIzquierdaMarco, cnArribaMarco, cnAnchoMarco, cnAltoMarco);
   lblBuscando4 = CrearEtiqueta(fraPaso4, "lblBuscando4", QStringLiteral("Buscando:"), 300, cnFila1);
-  Etiqueta* pEsp = nullptr;
-  Etiqueta* pHeb = nullptr;
-  CrearFilaTermino(fraPaso4, cnFila1, "lblBuscadosEsp4", "lblBuscadosSep4", "lblBuscadosHeb4", pEsp,
-                   lblBuscadosSep4, pHeb);
-  pEsp->hide();
-  pHeb->hide();
-  lblBuscadosEsp4 = MatrizControles<Etiqueta>(pEsp);
-  lblBuscadosHeb4 = MatrizControles<Etiqueta>(pHeb);
+  CrearFilaPalabras(fraPaso4, 4, lblBuscadosEsp4, lblBuscadosSep4, lblBuscadosHeb4);
   lblBuscandoSobre4 = CrearEtiqueta(fraPaso4, "lblBuscandoSobre4", QStringLiteral("Sobre:"), 300, cnFila2);
   CrearFilaTermino(fraPaso4, cnFila2, "lblBuscadosSobreEsp4", "lblBuscadosSobreSep4", "lblBuscadosSobreHeb4",
                    lblBuscadosSobreEsp4, lblBuscadosSobreSep4, lblBuscadosSobreHeb4);
@@ -159,14 +166,7 @@ void frmPrincipal::CrearPaso4() {
 void frmPrincipal::CrearPaso5() {
   fraPaso5 = CrearMarco(centralWidget(), "fraPaso5", cnIzquierdaMarco, cnArribaMarco, cnAnchoMarco, cnAltoMarco);
   lblCoincidencias5 = CrearEtiqueta(fraPaso5, "lblCoincidencias5", QStringLiteral(" coincidencias de:"), 300, cnFila1);
-  Etiqueta* pEsp = nullptr;
-  Etiqueta* pHeb = nullptr;
-  CrearFilaTermino(fraPaso5, cnFila1, "lblBuscadosEsp5", "lblBuscadosSep5", "lblBuscadosHeb5", pEsp,
-                   lblBuscadosSep5, pHeb);
-  pEsp->hide();
-  pHeb->hide();
-  lblBuscadosEsp5 = MatrizControles<Etiqueta>(pEsp);
-  lblBuscadosHeb5 = MatrizControles<Etiqueta>(pHeb);
+  CrearFilaPalabras(fraPaso5, 5, lblBuscadosEsp5, lblBuscadosSep5, lblBuscadosHeb5);
   lblBuscandoSobre5 = CrearEtiqueta(fraPaso5, "lblBuscandoSobre5", QStringLiteral("Asociadas a:"), 300, cnFila2);
   CrearFilaTermino(fraPaso5, cnFila2, "lblBuscadosSobreEsp5", "lblBuscadosSobreSep5", "lblBuscadosSobreHeb5",
                    lblBuscadosSobreEsp5, lblBuscadosSobreSep5, lblBuscadosSobreHeb5);
