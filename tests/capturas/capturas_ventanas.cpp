@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -77,5 +79,12 @@ int main(int argc, char* argv[]) {
   p->resize(gnPixeles(11000), gnPixeles(8000));
   Esperar(200);
   Guardar(p, sSalida + QStringLiteral("/principal_minimo.png"));
+
+  // The reader at that size: long Hebrew lines wrap.
+  p->CambiarPaso(3, 1);
+  p->findChild<QComboBox*>(QStringLiteral("cboLibros"))->setCurrentIndex(0);
+  p->findChild<QComboBox*>(QStringLiteral("cboIdiomaLibro"))->setCurrentIndex(0);
+  p->txtBibliaHeb->verticalScrollBar()->setValue(6);
+  Guardar(p, sSalida + QStringLiteral("/principal_minimo_lector.png"));
   return 0;
 }
