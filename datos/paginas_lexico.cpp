@@ -54,9 +54,10 @@ std::string gsPaginaLexico(const QString& sLetra, const std::vector<EntradaLexic
           gsTextoRtf(QStringLiteral(
               "Palabras y expresiones de la Reina-Valera 1909 en los cinco libros de la Torá (Génesis a "
               "Deuteronomio), cada una con la palabra hebrea que traduce, su transliteración, su número en el "
-              "diccionario hebreo de Strong y las veces que el texto la traduce así. Se omiten artículos, "
-              "preposiciones, conjunciones y pronombres átonos. Fuentes: módulo SWORD spaRV1909eb (dominio "
-              "público) y diccionario de Strong del Open Scriptures Hebrew Bible Project (CC BY 4.0).")) +
+              "diccionario hebreo de Strong y las veces que el texto la traduce así. Las expresiones no llevan "
+              "los artículos, preposiciones, conjunciones ni pronombres átonos con que empiezan. Fuentes: "
+              "módulo SWORD spaRV1909eb (dominio público) y diccionario de Strong del Open Scriptures Hebrew "
+              "Bible Project (CC BY 4.0).")) +
           "\\cf0\\par\n";
   if (entradas.empty()) {
     sRtf += "\\pard\\sa120\\fs20\\i " +
