@@ -1,6 +1,7 @@
 #include "basFechas.h"
 
 #include <exception>
+#include <iterator>
 
 #include "calendario_judio.h"
 #include "plataforma/fechas.h"
@@ -124,45 +125,26 @@ void DiaSerialAJudia(int32_t lDiaSerial, int32_t& lAno, int32_t& lMes, int32_t& 
     return;
   }
 
-  // t begins the next year: the months from Elul back to Tevet have fixed lengths.
+  // t begins the next year: the months from Elul back to Tevet have fixed lengths, and each
+  // starts a fixed number of days before t; a leap year has Adar I and Adar II.
   lAno = lCiclo * 19 + lAnoCiclo;
   struct Mes {
-    int32_t lMes, lDesde;  // the month starts lDesde days before the next 1 Tishri
+    int32_t lMes, lDesde;
   };
-  static const Mes cUltimos[] = {{13, 29}, {12, 59}, {11, 88}, {10, 118}, {9, 147}, {8, 177}};
-  if (n >= t - 177) {
-    for (const Mes& m : cUltimos) {
-      if (n >= t - m.lDesde) {
-        lMes = m.lMes;
-        lDia = n - t + m.lDesde + 1;
-        return;
-      }
+  static const Mes cComun[] = {{13, 29}, {12, 59}, {11, 88}, {10, 118}, {9, 147},
+                               {8, 177},  {6, 206}, {5, 236}, {4, 265}};
+  static const Mes cEmbolismal[] = {{13, 29}, {12, 59}, {11, 88}, {10, 118}, {9, 147},
+                                    {8, 177},  {7, 206}, {6, 236}, {5, 266},  {4, 295}};
+  const bool bEmbolismal = MesesPorAno()[(lAno - 1) % 19] == 13;
+  const Mes* pPrimero = bEmbolismal ? std::begin(cEmbolismal) : std::begin(cComun);
+  const Mes* pFin = bEmbolismal ? std::end(cEmbolismal) : std::end(cComun);
+  for (const Mes* m = pPrimero; m != pFin; ++m) {
+    if (n >= t - m->lDesde) {
+      lMes = m->lMes;
+      lDia = n - t + m->lDesde + 1;
+      return;
     }
   }
-  // Adar II (leap years), Adar, Shevat and Tevet, counted back from Nisan.
-  lDia = n - t + 207;
-  if (MesesPorAno()[(lAno - 1) % 19] == 13) {
-    lMes = 7;
-    if (lDia <= 0) {
-      lMes = 6;
-      lDia += 30;
-    }
-    if (lDia <= 0) {
-      lMes = 5;
-      lDia += 30;
-    }
-  } else {
-    lMes = 6;
-    if (lDia <= 0) {
-      lMes = 5;
-      lDia += 30;
-    }
-  }
-  if (lDia <= 0) {
-    lMes = 4;
-    lDia += 29;
-  }
-  if (lDia > 0) return;
 
   // Heshvan or Kislev, late enough that the molad found was that of the next year.
   const int32_t t2 = t;
