@@ -2,7 +2,6 @@
 // already call them, and a call shows nothing. The start-up page of a first run leads on to
 // the main window, as its "Iniciar" will.
 #include "consulta/frmAyuda.h"
-#include "consulta/frmFechas.h"
 #include "consulta/frmLexico.h"
 #include "ventanas/Principal.h"
 
@@ -10,4 +9,3 @@ void MostrarAyuda(int16_t, bool bSU, bool) {
   if (bSU) gMostrarPrincipal();
 }
 void MostrarLexico(const std::string&, bool) {}
-void gMostrarFechas() {}

@@ -54,31 +54,12 @@ struct Inicio {
 } gInicio;
 }  // namespace
 
-namespace {
-constexpr int32_t RGB(int32_t r, int32_t g, int32_t b) { return r + 256 * g + 65536 * b; }
-}  // namespace
-
 void gRellenarTablasLetras() {
   gsLetrasHeb =
       "\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEB\xEA\xEC\xEE\xED\xF0\xEF\xF1\xF2\xF4\xF3\xF6\xF5\xF7\xF8\xF9\xFA";
   gsLetrasEsp = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xD1";
   gsAlfabetoHebreo = "\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEB\xEC\xEE\xF0\xF1\xF2\xF4\xF6\xF7\xF8\xF9\xFA";
   gsEquivalencias = "\xEB\xEA\xEB-\xEE\xED\xEE-\xF0\xEF\xF0-\xF4\xF3\xF4-\xF6\xF5\xF6";
-}
-
-void gRellenarColores() {
-  glColorTermino = RGB(255, 255, 0);
-  glColores = {0,
-               RGB(0, 255, 0),
-               RGB(0, 255, 255),
-               RGB(255, 128, 255),
-               RGB(255, 158, 0),
-               RGB(192, 192, 0),
-               RGB(192, 128, 255),
-               RGB(0, 192, 0),
-               RGB(0, 128, 255),
-               RGB(255, 64, 64),
-               RGB(0, 192, 192)};
 }
 
 void gReiniciarVariables() {
@@ -114,8 +95,9 @@ void gReiniciarVariables() {
   gnResultadoActual1 = 0;
   gnResultadoActual3 = 0;
   gdLongitudTexto = 0;
+  glColorTermino = 0;
+  glColores.fill(0);
   gbTeclaPulsada = false;
-  gRellenarColores();
   gnLibro = 0;
   gnIdiomaLibro = 0;
   gnCapituloLibro = 0;

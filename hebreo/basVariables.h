@@ -77,8 +77,8 @@ extern double gdLongitudTexto;
 // A key other than the back key was just typed into a Hebrew term box.
 extern bool gbTeclaPulsada;
 
-// Colours (red + 256 x green + 65536 x blue): the first term's cells and labels, and the
-// second-search words 1 to 10 (entry 0 unused).
+// Colours (red + 256 x green + 65536 x blue), set at load: the first term's cells and labels,
+// and the words of the second search by number, entries 1 to 10.
 extern int32_t glColorTermino;
 extern std::array<int32_t, 11> glColores;
 
@@ -100,10 +100,8 @@ extern int16_t gnColorImpresion;
 extern int16_t gnResolucionImpresion;
 extern bool gbImprimir;
 
-// The letter tables and the colour table, with their fixed contents (the main window's load
-// sets them again).
+// The letter tables with their fixed contents (the main window's load sets them again).
 void gRellenarTablasLetras();
-void gRellenarColores();
 
 // Puts every global back to the value it has when the program loads.
 void gReiniciarVariables();

@@ -27,6 +27,7 @@
 #include "plataforma/qt/texto_pantalla.h"
 #include "plataforma/reloj.h"
 #include "plataforma/rutas.h"
+#include "resultados/basResultados.h"
 #include "ventanas/principal_controles.h"
 
 namespace {
