@@ -11,7 +11,10 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "busqueda/basBusquedas.h"
+#include "busqueda/terminos.h"
 #include "hebreo/basVariables.h"
+#include "resultados/basResultados.h"
 #include "plataforma/qt/twips.h"
 #include "ventanas/CuadrosQt.h"
 #include "ventanas/Principal.h"
@@ -75,6 +78,21 @@ int main(int argc, char* argv[]) {
   p->ponerEstado("Probabilidad de 1 entre 12.345", true);
   Guardar(p, sSalida + QStringLiteral("/principal_resultados.png"));
 
+  // A real first-search match and a real second-search result, drawn by the program.
+  p->CambiarPaso(3, 1);
+  gsTraducirTerminos1(csModoLatino, "TORA");
+  p->CambiarPaso(1, 2);
+  gBuscar1();  // ends by asking for step 3
+  gMostrarResultado1(1);
+  Guardar(p, sSalida + QStringLiteral("/principal_primera_busqueda.png"));
+  gsTraducirTerminos3(csModoLatino, "MOSHE AARON", "");
+  p->CambiarPaso(3, 4);
+  gBuscar3();  // ends by asking for step 5
+  gMostrarResultado3(1);
+  Guardar(p, sSalida + QStringLiteral("/principal_segunda_busqueda.png"));
+  std::printf("primera %d, segunda %d\n", gnCoincidencias1, gnCoincidencias3);
+
+  p->CambiarPaso(5, 3);
   p->showNormal();
   p->resize(gnPixeles(11000), gnPixeles(8000));
   Esperar(200);
