@@ -73,7 +73,8 @@ frmPrincipal::frmPrincipal() {
   m_pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   PonerBotonCancelar(cmdSalir1);
   Conectar();
-  // Key preview: the window sees F1 before the focused control does.
+  // Key preview (the window sees F1 before the focused control does) and the clicks on the
+  // status panels.
   qApp->installEventFilter(this);
   gRegistrarPrincipal(this);
 }

@@ -139,7 +139,6 @@ void frmPrincipal::CrearBarraEstado() {
   for (int n = 1; n <= 4; ++n) {
     auto* p = new PanelEstado(stbEstado);
     p->setObjectName(QStringLiteral("stbEstado_%1").arg(n));
-    p->installEventFilter(this);
     m_aPaneles[static_cast<size_t>(n)] = p;
   }
   m_aPaneles[3]->setText(QStringLiteral("Ayuda"));
