@@ -99,8 +99,8 @@ void frmPrincipal::Conectar() {
       if (bMarcada) (this->*fManejador)();
     });
   };
-  auto alCambiar = [this](QLineEdit* pCaja, void (frmPrincipal::*fManejador)()) {
-    connect(pCaja, &QLineEdit::textChanged, this, [this, fManejador] { (this->*fManejador)(); });
+  auto alCambiar = [this](CajaTexto* pCaja, void (frmPrincipal::*fManejador)()) {
+    pCaja->alCambiar = [this, fManejador] { (this->*fManejador)(); };
   };
 
   alElegir(cboTipoBusqueda1, &frmPrincipal::cboTipoBusqueda1_Click);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "plataforma/qt/boton_imagen.h"
+#include "plataforma/qt/caja_texto.h"
 #include "plataforma/qt/etiqueta.h"
 #include "plataforma/qt/matriz_controles.h"
 #include "plataforma/qt/panel_estado.h"
@@ -88,8 +89,8 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
   QRadioButton* optBusquedaHeb1 = nullptr;
   QPushButton* cmdTecladoEsp1 = nullptr;
   QPushButton* cmdTecladoHeb1 = nullptr;
-  QLineEdit* txtBusquedaEsp1 = nullptr;
-  QLineEdit* txtBusquedaHeb1 = nullptr;
+  CajaTexto* txtBusquedaEsp1 = nullptr;
+  CajaTexto* txtBusquedaHeb1 = nullptr;
   Etiqueta* lblTipoBusqueda1 = nullptr;
   QComboBox* cboTipoBusqueda1 = nullptr;
   Etiqueta* Label1 = nullptr;
@@ -120,8 +121,8 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
   QRadioButton* optBusquedaTematica3 = nullptr;
   QPushButton* cmdTecladoEsp3 = nullptr;
   QPushButton* cmdTecladoHeb3 = nullptr;
-  QLineEdit* txtBusquedaEsp3 = nullptr;
-  QLineEdit* txtBusquedaHeb3 = nullptr;
+  CajaTexto* txtBusquedaEsp3 = nullptr;
+  CajaTexto* txtBusquedaHeb3 = nullptr;
   QComboBox* cboBusquedaTematica3 = nullptr;
   Etiqueta* lblFechas3 = nullptr;
   QComboBox* cboFechas3 = nullptr;

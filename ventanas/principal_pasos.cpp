@@ -33,15 +33,19 @@ const QString csOpcionHebrea = QStringLiteral("Términos de búsqueda (Car. Juda
 // The two term boxes of steps 1 and 3 and their keyboard buttons.
 void CrearCajasDeTermino(QWidget* pMarco, const char* sTecladoEsp, const char* sTecladoHeb, const char* sCajaEsp,
                          const char* sCajaHeb, QPushButton*& pTecladoEsp, QPushButton*& pTecladoHeb,
-                         QLineEdit*& pCajaEsp, QLineEdit*& pCajaHeb) {
+                         CajaTexto*& pCajaEsp, CajaTexto*& pCajaHeb) {
   pTecladoEsp = CrearBoton(pMarco, sTecladoEsp, QStringLiteral("..."), 3420, 600, 315, 315);
   pTecladoHeb = CrearBoton(pMarco, sTecladoHeb, QStringLiteral("..."), 3420, 960, 315, 315);
   pTecladoHeb->setEnabled(false);
-  pCajaEsp = CrearCaja(pMarco, sCajaEsp, 3780, 600, 3555, 315);
+  pCajaEsp = new CajaTexto(CajaTexto::Escritura::Latina, pMarco);
+  pCajaEsp->setObjectName(QString::fromLatin1(sCajaEsp));
   pCajaEsp->setFont(gFuenteSans(8.25, true));
-  pCajaHeb = CrearCaja(pMarco, sCajaHeb, 3780, 960, 3555, 315);
+  gColocar(pCajaEsp, 3780, 600, 3555, 315);
+  // Right-aligned, the letters drawn in the stored order.
+  pCajaHeb = new CajaTexto(CajaTexto::Escritura::Hebrea, pMarco);
+  pCajaHeb->setObjectName(QString::fromLatin1(sCajaHeb));
   pCajaHeb->setFont(gFuenteHebrea(12, true));
-  pCajaHeb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  gColocar(pCajaHeb, 3780, 960, 3555, 315);
   pCajaHeb->setEnabled(false);
 }
 
