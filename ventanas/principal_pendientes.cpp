@@ -1,5 +1,5 @@
 // Handlers of the main window whose behaviour comes with the step engine, the term checks,
-// the on-screen keyboard, the result browsing, printing, the report and the timers. They are
+// the on-screen keyboard, the result browsing, printing and the report. They are
 // connected to their controls already.
 #include "ventanas/frmPrincipal.h"
 
@@ -33,6 +33,3 @@ void frmPrincipal::cmdSiguienteResultado_Click() {}
 void frmPrincipal::cmdImprimirResultado_Click() {}
 void frmPrincipal::cmdGuardarResultado_Click() {}
 
-void frmPrincipal::tmrBuscandoAnimado_Timer() {}
-void frmPrincipal::tmrIlus_Timer() {}
-void frmPrincipal::tmrTiempoUso_Timer() {}
