@@ -79,6 +79,7 @@ TEST(LectorRtf, TextoVisible) {
       {R"({\rtf1\ansicpg1251 \'c0})", u(u"\u0410")},
       {"{\\rtf1\\ansicpg1252 \xf1}", u(u"ñ")},                   // 8-bit text bytes too
       {R"({\rtf1\ansicpg99999 \'f1})", u(u"ñ")},                 // an unknown page reads as 1252
+      {R"({\rtf1\ansicpg1252 \'81\'9fx})", u(u"\uFFFD\u0178x")},  // an unused byte is no character
       // \uN and its fallback.
       {R"({\rtf1 \u1488?\u1489?})", u(u"\u05D0\u05D1")},
       {R"({\rtf1\uc0 \u1488\u1489 x})", u(u"\u05D0\u05D1x")},
