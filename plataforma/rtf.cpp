@@ -73,7 +73,7 @@ struct Fuente {
 
 enum class Accion {
   Saltar, TablaFuentes, TablaColores, Upr, Ud,
-  Ansi, Mac, PaginaDocumento, FuenteDefecto, Uc, Unicode, Binario,
+  Ansi, Mac, PaginaDocumento, FuenteDefecto, TabulacionDefecto, Uc, Unicode, Binario,
   Parrafo, Linea, Tabulador, Caracter, Pard, Plain,
   Alinear, Izquierda, Derecha, PrimeraLinea, Antes, Despues, DerechaAIzquierda, IzquierdaADerecha,
   PosicionTab, TipoTab,
@@ -92,7 +92,7 @@ const std::unordered_map<std::string_view, Entrada>& palabras() {
         {"fonttbl", {Accion::TablaFuentes}}, {"colortbl", {Accion::TablaColores}},
         {"upr", {Accion::Upr}}, {"ud", {Accion::Ud}},
         {"ansi", {Accion::Ansi}}, {"mac", {Accion::Mac}}, {"ansicpg", {Accion::PaginaDocumento}},
-        {"deff", {Accion::FuenteDefecto}}, {"uc", {Accion::Uc}}, {"u", {Accion::Unicode}},
+        {"deff", {Accion::FuenteDefecto}}, {"deftab", {Accion::TabulacionDefecto}}, {"uc", {Accion::Uc}}, {"u", {Accion::Unicode}},
         {"bin", {Accion::Binario}},
         {"par", {Accion::Parrafo}}, {"sect", {Accion::Parrafo}}, {"page", {Accion::Parrafo}},
         {"row", {Accion::Parrafo}}, {"nestrow", {Accion::Parrafo}},
@@ -185,6 +185,7 @@ class LectorRtf {
   bool bLleno = false;
 
   int nPaginaDocumento = 1252;
+  int nTabulacionDefecto = 720;  // twips between the tab stops a paragraph does not set
   int nFuenteDefecto = -1;
   std::map<int, Fuente> fuentes;
   bool bFuenteEnCurso = false;
@@ -236,6 +237,9 @@ void LectorRtf::leer() {
   const Grupo& fin = pila.empty() ? ultimo : pila.back();
   cursor.setBlockFormat(formatoParrafo(fin.par));
   cursor.endEditBlock();
+  QTextOption opcion = doc.defaultTextOption();
+  opcion.setTabStopDistance(nTabulacionDefecto / cdTwipsPorPixel);
+  doc.setDefaultTextOption(opcion);
 }
 
 void LectorRtf::abrirGrupo() {
@@ -350,6 +354,7 @@ void LectorRtf::palabraDeTexto(const Entrada& e, const TokenRtf& t) {
         if (c.nFuente < 0) c.nFuente = n;
       }
       break;
+    case Accion::TabulacionDefecto: if (t.bParametro) nTabulacionDefecto = limitar(n, 15, cnTwipsMaximos); break;
     case Accion::Uc: if (t.bParametro) g.nUc = limitar(n, 0, 255); break;
     case Accion::Unicode: if (t.bParametro) unicode(n); break;
     case Accion::Binario: break;
@@ -562,7 +567,11 @@ QTextBlockFormat LectorRtf::formatoParrafo(const Parrafo& p) const {
   f.setTextIndent(p.nPrimeraLinea / cdTwipsPorPixel);
   f.setTopMargin(p.nAntes / cdTwipsPorPixel);
   f.setBottomMargin(p.nDespues / cdTwipsPorPixel);
-  if (!p.tabuladores.empty()) f.setTabPositions(QList<QTextOption::Tab>(p.tabuladores.begin(), p.tabuladores.end()));
+  if (!p.tabuladores.empty()) {
+    QList<QTextOption::Tab> tabs(p.tabuladores.begin(), p.tabuladores.end());
+    std::sort(tabs.begin(), tabs.end(), [](const auto& a, const auto& b) { return a.position < b.position; });
+    f.setTabPositions(tabs);
+  }
   return f;
 }
 

@@ -146,7 +146,7 @@ TEST(LectorRtf, FormatoDeParrafos) {
   QTextDocument doc;
   ASSERT_TRUE(gbLeerRtf(R"({\rtf1 \qc centro\par \qr derecha\par \pard izquierda\par \qj justo\par )"
                         R"(\pard\ql\li1440\ri300\fi-150\sb60\sa120 sangria\par )"
-                        R"(\pard\rtlpar hebreo\par \pard\tx1500\tqr\tx6000 tabs\par )"
+                        R"(\pard\rtlpar hebreo\par \pard\tqr\tx6000\tx1500 tabs\par )"
                         R"({\qc dentro\par}fuera\par \pard\qc sin par final})",
                         doc));
   EXPECT_EQ(parrafoDe(doc, "centro").alignment(), Qt::AlignHCenter);
@@ -171,6 +171,12 @@ TEST(LectorRtf, FormatoDeParrafos) {
   EXPECT_EQ(parrafoDe(doc, "dentro").alignment(), Qt::AlignHCenter);
   EXPECT_EQ(parrafoDe(doc, "fuera").alignment(), Qt::AlignLeft);  // the group took \qc with it
   EXPECT_EQ(parrafoDe(doc, "sin par final").alignment(), Qt::AlignHCenter);
+  EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 48.0);  // half an inch unless \deftab says
+
+  ASSERT_TRUE(gbLeerRtf(R"({\rtf1\deftab360 a\tab b})", doc));
+  EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 24.0);
+  ASSERT_TRUE(gbLeerRtf(R"({\rtf1\deftab0 a\tab b})", doc));
+  EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 1.0);
 }
 
 // Damaged or hostile input: at worst a partial page, in time and memory in proportion to it.
