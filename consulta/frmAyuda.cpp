@@ -88,7 +88,9 @@ frmAyuda::frmAyuda() : VentanaConsulta("frmAyuda", QStringLiteral(" - Ayuda")) {
   chkNoVolverAMostrar = new QCheckBox(QStringLiteral("Al iniciar, ir directamente a la ventana de inicio del programa"), this);
   chkNoVolverAMostrar->setObjectName(QStringLiteral("chkNoVolverAMostrar"));
   chkNoVolverAMostrar->setLayoutDirection(Qt::RightToLeft);  // the box on the right of its text
-  gDimensionar(chkNoVolverAMostrar, 4575, 195);
+  // The stand-in font runs wider than the design's: the box grows to show its whole text.
+  const QSize medida = chkNoVolverAMostrar->sizeHint();
+  gDimensionar(chkNoVolverAMostrar, std::max(4575, gnTwips(medida.width())), std::max(195, gnTwips(medida.height())));
 
   cmdSalir->hide();
   cmdIniciar->hide();

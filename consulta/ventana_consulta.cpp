@@ -1,5 +1,7 @@
 #include "consulta/ventana_consulta.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -18,6 +20,7 @@ constexpr int cnAnchoMinimo = 7000;
 constexpr int cnAltoMinimo = 7200;
 constexpr int cnAnchoBoton = 855;
 constexpr int cnAltoBoton = 1035;
+constexpr const char* csPropiedadSello = "zv_pagina";  // the file the box shows: path, size and time
 }  // namespace
 
 VentanaConsulta::VentanaConsulta(const char* sNombre, const QString& sTitulo)
@@ -89,10 +92,21 @@ QTextBrowser* gpCajaPagina(QWidget* pPadre, const char* sNombre) {
 
 void gCargarPagina(QTextBrowser* pCaja, const std::string& sRuta) {
   QTextDocument* pDocumento = pCaja->document();
-  if (!sRuta.empty() && !gsBuscarFichero(sRuta).empty())
-    gbCargarRtf(sRuta, *pDocumento);
-  else
-    pDocumento->clear();
+  // A call that changes the list's selection shows the same page twice, once nested: the page
+  // on show is kept when its file is the one already read, unchanged.
+  QString sSello;
+  if (!sRuta.empty() && !gsBuscarFichero(sRuta).empty()) {
+    const QFileInfo fichero(QString::fromStdString(sRuta));
+    sSello = fichero.absoluteFilePath() + '|' + QString::number(fichero.size()) + '|' +
+             QString::number(fichero.lastModified().toMSecsSinceEpoch());
+  }
+  if (sSello.isEmpty() || sSello != pCaja->property(csPropiedadSello).toString()) {
+    if (sSello.isEmpty() || !gbCargarRtf(sRuta, *pDocumento)) {
+      pDocumento->clear();
+      sSello.clear();
+    }
+    pCaja->setProperty(csPropiedadSello, sSello);
+  }
   pCaja->setTextCursor(QTextCursor(pDocumento));
   pCaja->verticalScrollBar()->setValue(0);
   pCaja->horizontalScrollBar()->setValue(0);

@@ -53,7 +53,7 @@ struct Parrafo {
   Alineacion alineacion = Alineacion::PorDefecto;
   int nIzquierda = 0, nDerecha = 0, nPrimeraLinea = 0, nAntes = 0, nDespues = 0;  // twips
   bool bDerechaAIzquierda = false;
-  std::vector<QTextOption::Tab> tabuladores;
+  std::vector<std::pair<int, QTextOption::TabType>> tabuladores;  // \tx: twips from the left margin
   QTextOption::TabType tipoTabulador = QTextOption::LeftTab;  // of the next \tx
 };
 
@@ -69,6 +69,7 @@ struct Grupo {
 struct Fuente {
   QString sNombre;
   int nPagina = 0;  // 0: the document's code page
+  bool bSimbolos = false;  // \fcharset2: a symbol font, whose 0xB7 is the list bullet
 };
 
 enum class Accion {
@@ -166,6 +167,7 @@ class LectorRtf {
   void finParrafo();
   void terminarFuente();
   int paginaActual() const;
+  bool fuenteSimbolos() const;
   QTextCharFormat formatoCaracter(const Caracter& c) const;
   QTextBlockFormat formatoParrafo(const Parrafo& p) const;
 
@@ -314,6 +316,7 @@ void LectorRtf::palabraDeFuentes(const TokenRtf& t) {
     fuenteEnCurso = Fuente();
   } else if (s == "fcharset") {
     fuenteEnCurso.nPagina = gnPaginaDeJuegoCaracteres(t.nParametro);
+    fuenteEnCurso.bSimbolos = t.nParametro == 2;
   } else if (s == "cpg") {
     fuenteEnCurso.nPagina = t.nParametro;
   } else if (s == "u" && bFuenteEnCurso) {
@@ -374,7 +377,7 @@ void LectorRtf::palabraDeTexto(const Entrada& e, const TokenRtf& t) {
     case Accion::IzquierdaADerecha: p.bDerechaAIzquierda = false; break;
     case Accion::PosicionTab:
       if (t.bParametro && int(p.tabuladores.size()) < cnTabuladoresMaximos)
-        p.tabuladores.emplace_back(limitar(n, 0, cnTwipsMaximos) / cdTwipsPorPixel, p.tipoTabulador);
+        p.tabuladores.emplace_back(limitar(n, 0, cnTwipsMaximos), p.tipoTabulador);
       p.tipoTabulador = QTextOption::LeftTab;
       break;
     case Accion::TipoTab: p.tipoTabulador = static_cast<QTextOption::TabType>(e.nValor); break;
@@ -417,6 +420,8 @@ void LectorRtf::byteDeTexto(uint8_t b) {
     case Destino::Texto:
       if (b == '\t')
         emitir('\t');
+      else if (b == 0xB7 && fuenteSimbolos())
+        emitir(0x2022);
       else if (b >= 0x20)
         emitir(gcCaracterDePagina(paginaActual(), b));
       return;
@@ -529,6 +534,11 @@ int LectorRtf::paginaActual() const {
   return it != fuentes.end() && it->second.nPagina ? it->second.nPagina : nPaginaDocumento;
 }
 
+bool LectorRtf::fuenteSimbolos() const {
+  const auto it = fuentes.find(pila.back().car.nFuente);
+  return it != fuentes.end() && it->second.bSimbolos;
+}
+
 QTextCharFormat LectorRtf::formatoCaracter(const Caracter& c) const {
   QTextCharFormat f;
   f.setFontWeight(c.bNegrita ? QFont::Bold : QFont::Normal);
@@ -567,8 +577,20 @@ QTextBlockFormat LectorRtf::formatoParrafo(const Parrafo& p) const {
   f.setTextIndent(p.nPrimeraLinea / cdTwipsPorPixel);
   f.setTopMargin(p.nAntes / cdTwipsPorPixel);
   f.setBottomMargin(p.nDespues / cdTwipsPorPixel);
-  if (!p.tabuladores.empty()) {
-    QList<QTextOption::Tab> tabs(p.tabuladores.begin(), p.tabuladores.end());
+  // The page measures tab stops from the left margin, Qt from where the line starts: the
+  // stops are placed for the first line. A hanging indent is itself a stop, unless a stop
+  // lies before it.
+  const int nInicio = p.nIzquierda + p.nPrimeraLinea;
+  QList<QTextOption::Tab> tabs;
+  bool bAntesDeSangria = false;
+  for (const auto& [nTwips, tipo] : p.tabuladores) {
+    if (nTwips <= nInicio) continue;
+    tabs.append(QTextOption::Tab((nTwips - nInicio) / cdTwipsPorPixel, tipo));
+    bAntesDeSangria = bAntesDeSangria || nTwips <= p.nIzquierda;
+  }
+  if (p.nPrimeraLinea < 0 && !bAntesDeSangria)
+    tabs.append(QTextOption::Tab(-p.nPrimeraLinea / cdTwipsPorPixel, QTextOption::LeftTab));
+  if (!tabs.isEmpty()) {
     std::sort(tabs.begin(), tabs.end(), [](const auto& a, const auto& b) { return a.position < b.position; });
     f.setTabPositions(tabs);
   }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 
 #include "EstadoLimpio.h"
@@ -36,7 +37,7 @@ std::string PaginaAyuda(int nTema) {
 
 std::string PaginaLexico(const std::string& sLetra, const std::string& sEntradas) {
   return R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset0 Arial;}{\f1\fnil\fcharset177 David;}})"
-         R"(\pard\sa60\tx2400\tx4200\tx6000\f0\fs20{\b\fs28 )" +
+         R"(\pard\sa60\tx1800\tx3300\tx4600\tqr\tx6200\f0\fs20{\b\fs28 )" +
          sLetra + R"(\par})" + sEntradas + "}";
 }
 
@@ -188,6 +189,7 @@ TEST_F(VentanasConsulta, AyudaModoDeInicio) {
     EXPECT_FALSE(chk->isHidden());
     EXPECT_FALSE(chk->isChecked());
     EXPECT_EQ(chk->text(), "Al iniciar, ir directamente a la ventana de inicio del programa");
+    EXPECT_GE(chk->width(), chk->sizeHint().width());  // the whole text shows
     // The list keeps the mode: another topic, still "Iniciar".
     control<QComboBox>("frmAyuda", "cboAyuda")->setCurrentIndex(1);
     EXPECT_FALSE(control<QWidget>("frmAyuda", "cmdIniciar")->isHidden());
@@ -296,6 +298,14 @@ TEST_F(VentanasConsulta, LexicoListaYLlamadas) {
   EXPECT_TRUE(pagina("frmLexico", "txtLexico").startsWith("A\nABISMO"));
   auto* txt = control<QTextBrowser>("frmLexico", "txtLexico");
   EXPECT_EQ(txt->textCursor().position(), 0);
+  // A page rewritten while the window is open is read again.
+  escribir("DATOS/INFO/LEXICO_A.RTF", PaginaLexico("A", R"({\b ABRAHAM}\tab 1\par)"));
+  MostrarLexico("A", true);
+  EXPECT_TRUE(pagina("frmLexico", "txtLexico").startsWith("A\nABRAHAM"));
+  fs::remove(carpeta / "DATOS/INFO/LEXICO_A.RTF");
+  cbo->setCurrentIndex(1);
+  cbo->setCurrentIndex(0);
+  EXPECT_TRUE(pagina("frmLexico", "txtLexico").isEmpty());
   EXPECT_TRUE(txt->isReadOnly());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(cuadros.vistos.empty());
@@ -377,6 +387,66 @@ TEST_F(VentanasConsulta, NingunaPalabraDeControlALaVista) {
     EXPECT_FALSE(sTexto.trimmed().isEmpty()) << p;
     EXPECT_FALSE(sTexto.contains(palabraDeControl)) << p << ": " << sTexto.left(200).toStdString();
   }
+}
+
+// Pictures of the windows as a user sees them, for a person to look at: only when
+// ZV_CARPETA_CAPTURAS names a folder (run under Xvfb with the xcb platform).
+TEST_F(VentanasConsulta, Capturas) {
+  const char* sCarpeta = std::getenv("ZV_CARPETA_CAPTURAS");
+  if (!sCarpeta) GTEST_SKIP() << "ZV_CARPETA_CAPTURAS no está definida";
+  fs::create_directories(sCarpeta);
+  escribir("DATOS/AYUDA/AYUDA_00.RTF",
+           R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}})"
+           R"({\colortbl;\red0\green0\blue128;\red128\green0\blue0;})"
+           R"(\pard\qc\sb120\sa240\cf1\b\fs36 Bienvenido a Zarvelin\par)"
+           R"(\pard\qj\sa120\cf0\b0\fs20 Zarvelin busca en el texto hebreo de los cinco libros de la Tor\'e1 )"
+           R"(palabras cuyas letras aparecen a una {\i distancia constante} (el {\b salto}) unas de otras.\par)"
+           R"({\pntext\'b7\tab}\fi-240\li480 Escriba un t\'e9rmino en letras latinas o hebreas.\par)"
+           R"({\pntext\'b7\tab}Elija el tipo y el nivel de b\'fasqueda y pulse {\b Buscar}.\par)"
+           R"({\pntext\'b7\tab}Alrededor de cada hallazgo busque otras palabras, un a\'f1o o un tema.\par)"
+           R"(\pard\sb120\cf2\f1\fs22 Pulse {\b Iniciar} para ir a la ventana de inicio del programa.\par})");
+  std::string sEntradas;
+  const struct {
+    const char* sPalabra;
+    const char16_t* sHebreo;
+    const char* sTransliteracion;
+    int nStrong, nVeces;
+  } entradas[] = {
+      {"ABISMO", u"\u05EA\u05D4\u05D5\u05DD", "tehom", 8415, 9},
+      {"AGUA", u"\u05DE\u05D9\u05DD", "mayim", 4325, 98},
+      {"ALMA", u"\u05E0\u05E4\u05E9\u05C1", "nefesh", 5315, 127},
+      {"ALTAR", u"\u05DE\u05D6\u05D1\u05D7", "mizbeaj", 4196, 170},
+      {"AMOR", u"\u05D0\u05D4\u05D1\u05D4", "ahabah", 160, 3},
+      {"\\'c1NGEL", u"\u05DE\u05DC\u05D0\u05DA", "malak", 4397, 22},
+      {"A\\'d1O", u"\u05E9\u05C1\u05E0\u05D4", "shanah", 8141, 155},
+      {"ARCA", u"\u05EA\u05D1\u05D4", "tebah", 8392, 26},
+      {"\\'c1RBOL", u"\u05E2\u05E5", "ets", 6086, 85},
+      {"AVE", u"\u05E2\u05D5\u05E3", "of", 5775, 30},
+  };
+  for (const auto& e : entradas) {
+    std::string sHebreo;
+    for (const char16_t* c = e.sHebreo; *c; ++c) sHebreo += "\\u" + std::to_string(int(*c)) + "?";
+    sEntradas += std::string("{\\b ") + e.sPalabra + "}\\tab{\\f1\\fs24 " + sHebreo + "}\\tab " + e.sTransliteracion +
+                 "\\tab H" + std::to_string(e.nStrong) + "\\tab " + std::to_string(e.nVeces) + "\\par ";
+  }
+  escribir("DATOS/INFO/LEXICO_A.RTF", PaginaLexico("A", sEntradas));
+
+  const auto capturar = [&](const char* sVentana, const char* sFichero) {
+    QWidget* w = abierta(sVentana);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTest::qWait(200);
+    EXPECT_TRUE(w->grab().save(QString::fromLocal8Bit(sCarpeta) + "/" + sFichero));
+  };
+  MostrarAyuda(0, true, true);
+  capturar("frmAyuda", "ayuda_inicio.png");
+  abierta("frmAyuda")->close();
+  MostrarAyuda(5, false, true);
+  capturar("frmAyuda", "ayuda_tema5.png");
+  MostrarLexico("A", true);
+  capturar("frmLexico", "lexico_A.png");
+  MostrarLexico("Ñ", true);
+  capturar("frmLexico", "lexico_enie.png");
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST(LectorRtf, TextoVisible) {
       {R"({\rtf1\ansi{\fonttbl{\f0\cpg1255 X;}}\f0\'f9})", u(u"\u05E9")},
       {R"({\rtf1\ansicpg1251 \'c0})", u(u"\u0410")},
       {"{\\rtf1\\ansicpg1252 \xf1}", u(u"ñ")},                   // 8-bit text bytes too
+      {R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset2 Symbol;}}{\pntext\f1\'b7\tab}\f0\'b7})", u(u"\u2022\t\u00B7")},
       {R"({\rtf1\ansicpg99999 \'f1})", u(u"ñ")},                 // an unknown page reads as 1252
       {R"({\rtf1\ansicpg1252 \'81\'9fx})", u(u"\uFFFD\u0178x")},  // an unused byte is no character
       // \uN and its fallback.
@@ -169,6 +170,23 @@ TEST(LectorRtf, FormatoDeParrafos) {
   EXPECT_DOUBLE_EQ(tabs[1].position, 400.0);
   EXPECT_EQ(tabs[1].type, QTextOption::RightTab);
   EXPECT_EQ(parrafoDe(doc, "dentro").alignment(), Qt::AlignHCenter);
+  // Stops count from where the first line starts; a hanging indent is a stop of its own.
+  const struct {
+    const char* rtf;
+    QList<qreal> posiciones;
+  } casos[] = {
+      {R"({\rtf1\li720\tx1440\tx600 a})", {48.0}},
+      {R"({\rtf1\li720\fi-240\tx1440 a})", {16.0, 64.0}},
+      {R"({\rtf1\li720\fi-240\tx600\tx1440 a})", {8.0, 64.0}},
+      {R"({\rtf1\li720\fi240 a})", {}},
+  };
+  for (const auto& c : casos) {
+    QTextDocument d;
+    ASSERT_TRUE(gbLeerRtf(c.rtf, d));
+    QList<qreal> posiciones;
+    for (const auto& tab : d.begin().blockFormat().tabPositions()) posiciones << tab.position;
+    EXPECT_EQ(posiciones, c.posiciones) << c.rtf;
+  }
   EXPECT_EQ(parrafoDe(doc, "fuera").alignment(), Qt::AlignLeft);  // the group took \qc with it
   EXPECT_EQ(parrafoDe(doc, "sin par final").alignment(), Qt::AlignHCenter);
   EXPECT_DOUBLE_EQ(doc.defaultTextOption().tabStopDistance(), 48.0);  // half an inch unless \deftab says
@@ -216,7 +234,7 @@ TEST(LectorRtf, TablasEnormes) {
   for (int i = 0; i < 100000; ++i) {
     fuentes += "{\\f" + QByteArray::number(i) + " F" + QByteArray::number(i) + ";}";
     colores += "\\red1\\green2\\blue3;";
-    tabs += "\\tx" + QByteArray::number(i);
+    tabs += "\\tx" + QByteArray::number(i + 1);
   }
   QTextDocument doc;
   ASSERT_TRUE(gbLeerRtf(fuentes + "}" + colores + "}" + tabs + "\\f5\\cf7 x\\par}", doc));
