@@ -172,9 +172,7 @@ void MostrarAyuda(int16_t nTema, bool bSU, bool bDesdeFuera) {
   frmAyuda* pVentana = gpAyuda;
   pVentana->cboAyuda->setCurrentIndex(nTema);
   nTemaActual = nTema;
-  pVentana->txtAyuda->hide();
   gCargarPagina(pVentana->txtAyuda, RutaTema(nTema));
-  pVentana->txtAyuda->show();
   reloj.reset();
   nTemaActual = nTema;
   if (bDesdeFuera) pVentana->mostrarDesdeFuera();

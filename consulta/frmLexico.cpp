@@ -153,9 +153,7 @@ void MostrarLexico(const std::string& sLetra, bool bDesdeFuera) {
     gpLexico->Form_Load();
   }
   frmLexico* pVentana = gpLexico;
-  pVentana->txtLexico->hide();
   gCargarPagina(pVentana->txtLexico, RutaLetra(sLetra));
-  pVentana->txtLexico->show();
   reloj.reset();
   if (bDesdeFuera) pVentana->mostrarDesdeFuera();
   // The list items are upper case and compared exactly: "a" loads the page of A but leaves

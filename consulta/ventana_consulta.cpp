@@ -91,6 +91,7 @@ QTextBrowser* gpCajaPagina(QWidget* pPadre, const char* sNombre) {
 }
 
 void gCargarPagina(QTextBrowser* pCaja, const std::string& sRuta) {
+  pCaja->hide();  // not drawn while it fills
   QTextDocument* pDocumento = pCaja->document();
   // A call that changes the list's selection shows the same page twice, once nested: the page
   // on show is kept when its file is the one already read, unchanged.
@@ -107,6 +108,7 @@ void gCargarPagina(QTextBrowser* pCaja, const std::string& sRuta) {
     }
     pCaja->setProperty(csPropiedadSello, sSello);
   }
+  pCaja->show();
   pCaja->setTextCursor(QTextCursor(pDocumento));
   pCaja->verticalScrollBar()->setValue(0);
   pCaja->horizontalScrollBar()->setValue(0);

@@ -40,6 +40,7 @@ QToolButton* gpBotonConImagen(QWidget* pPadre, const char* sNombre, const QStrin
 // The page box: read-only rich text, links not followed.
 QTextBrowser* gpCajaPagina(QWidget* pPadre, const char* sNombre);
 
-// Loads the page file into the box, or empties it when the path is empty or names no file
-// (and when the file is not rich text); then shows the page from its top, nothing selected.
+// Loads the page file into the box, hidden while it fills, or empties it when the path is
+// empty or names no file (and when the file is not rich text); then shows the page from its
+// top, nothing selected.
 void gCargarPagina(QTextBrowser* pCaja, const std::string& sRuta);
