@@ -33,6 +33,8 @@ bool gbAbortar;
 int16_t gnResultadoActual1;
 int16_t gnResultadoActual3;
 double gdLongitudTexto;
+int32_t glColorTermino;
+std::array<int32_t, 11> glColores;
 
 namespace {
 // The letter tables hold their contents from the start, before any term can be typed.
@@ -78,4 +80,6 @@ void gReiniciarVariables() {
   gnResultadoActual1 = 0;
   gnResultadoActual3 = 0;
   gdLongitudTexto = 0;
+  glColorTermino = 0;
+  glColores.fill(0);
 }

@@ -74,5 +74,10 @@ extern int16_t gnResultadoActual3;
 // Number of letters of the letter text, taken at load.
 extern double gdLongitudTexto;
 
+// Colours (red + 256 x green + 65536 x blue), set at load: the first term's cells and labels,
+// and the words of the second search by number, entries 1 to 10.
+extern int32_t glColorTermino;
+extern std::array<int32_t, 11> glColores;
+
 // Puts every global back to the value it has when the program loads.
 void gReiniciarVariables();
