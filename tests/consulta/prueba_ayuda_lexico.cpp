@@ -431,6 +431,11 @@ TEST_F(VentanasConsulta, Capturas) {
   }
   escribir("DATOS/INFO/LEXICO_A.RTF", PaginaLexico("A", sEntradas));
 
+  // The shipped pages, once the data tool has installed them beside the tests.
+  const fs::path datos = fs::path(ZV_CARPETA_COMPILACION) / "DATOS";
+  if (fs::exists(datos / "AYUDA" / "AYUDA_00.RTF") && fs::exists(datos / "INFO" / "LEXICO_A.RTF"))
+    gFijarCarpetaPrograma(ZV_CARPETA_COMPILACION);
+
   const auto capturar = [&](const char* sVentana, const char* sFichero) {
     QWidget* w = abierta(sVentana);
     ASSERT_TRUE(w);
@@ -441,12 +446,16 @@ TEST_F(VentanasConsulta, Capturas) {
   MostrarAyuda(0, true, true);
   capturar("frmAyuda", "ayuda_inicio.png");
   abierta("frmAyuda")->close();
+  MostrarAyuda(1, false, true);
+  capturar("frmAyuda", "ayuda_tema1.png");
   MostrarAyuda(5, false, true);
   capturar("frmAyuda", "ayuda_tema5.png");
   MostrarLexico("A", true);
   capturar("frmLexico", "lexico_A.png");
   MostrarLexico("Ñ", true);
   capturar("frmLexico", "lexico_enie.png");
+  MostrarLexico("H", true);
+  capturar("frmLexico", "lexico_H.png");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "ejercitar_rtf.h"
 
 int main(int argc, char** argv) {
+  // The layout needs fonts, not a screen.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "uso: leer_corpus_rtf CARPETA\n");
