@@ -16,6 +16,7 @@
 
 #include "EstadoLimpio.h"
 #include "consulta/frmAyuda.h"
+#include "consulta/frmFechas.h"
 #include "consulta/frmLexico.h"
 #include "hebreo/basInis.h"
 #include "plataforma/qt/twips.h"
@@ -69,7 +70,7 @@ class VentanasConsulta : public EstadoLimpio {
   }
   ~VentanasConsulta() override {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "frmAyuda" || w->objectName() == "frmLexico") w->close();
+      if (w->objectName() == "frmAyuda" || w->objectName() == "frmLexico" || w->objectName() == "frmFechas") w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gFijarPrincipalDeAyuda(nullptr, nullptr);
     gFijarCarpetaPrograma(carpetaAnterior);
@@ -249,6 +250,13 @@ TEST_F(VentanasConsulta, TeclaF1) {
   pulsar(abierta("frmLexico"), Qt::Key_F1);
   EXPECT_TRUE(abierta("frmAyuda"));
   EXPECT_EQ(control<QComboBox>("frmLexico", "cboLexico")->currentText(), "A");  // the key did not move the list
+
+  // F1 in the date converter opens the topic of the converter.
+  gMostrarFechas();
+  pulsar(abierta("frmFechas"), Qt::Key_F1);
+  EXPECT_EQ(control<QComboBox>("frmAyuda", "cboAyuda")->currentIndex(), 3);
+  EXPECT_TRUE(pagina("frmAyuda", "txtAyuda").startsWith("Tema 3"));
+  abierta("frmFechas")->close();
 
   // The help window has no F1 of its own.
   control<QComboBox>("frmAyuda", "cboAyuda")->setCurrentIndex(2);
