@@ -59,30 +59,30 @@ void AyudantesSegunda::trabajar() {
   ++gnVivos;
   try {
     PanoPreparado pano;
-    while (!parar_) {
-      int i = siguiente_;
-      if (i > nVentanas_) break;
-      if (i > actual_ + nAdelanto_) {
-        std::this_thread::sleep_for(cPausa);
-        continue;
-      }
-      if (!siguiente_.compare_exchange_weak(i, i + 1)) continue;
-      Ventana& v = ventanas_[static_cast<size_t>(i)];
-      int nLibre = Libre;
-      if (!v.estado.compare_exchange_strong(nLibre, Tomada)) continue;  // the program's thread got there first
-      const bool bBien = bColocar(pano, v, i);
-      int nTomada = Tomada;
-      if (!bBien || !v.estado.compare_exchange_strong(nTomada, Hecha)) {
-        // Of no use: the program's thread places the window itself, or already did.
-        v.estado = Cerrada;
-        v.sPano = std::string();
-        v.sEntradas = std::string();
-      }
-    }
+    while (!parar_ && siguiente_ <= nVentanas_)
+      if (!bAdelantar(pano)) std::this_thread::sleep_for(cPausa);
   } catch (const std::exception&) {
     // No memory for a window of its own: the program's thread places what this one did not.
   }
   --gnVivos;
+}
+
+bool AyudantesSegunda::bAdelantar(PanoPreparado& pano) {
+  int i = siguiente_;
+  if (i > nVentanas_ || i > actual_ + nAdelanto_) return false;
+  if (!siguiente_.compare_exchange_strong(i, i + 1)) return true;  // another took it: look again
+  Ventana& v = ventanas_[static_cast<size_t>(i)];
+  int nLibre = Libre;
+  if (!v.estado.compare_exchange_strong(nLibre, Tomada)) return true;  // the program's thread got there first
+  const bool bBien = bColocar(pano, v, i);
+  int nTomada = Tomada;
+  if (!bBien || !v.estado.compare_exchange_strong(nTomada, Hecha)) {
+    // Of no use: the program's thread places the window itself, or already did.
+    v.estado = Cerrada;
+    v.sPano = std::string();
+    v.sEntradas = std::string();
+  }
+  return true;
 }
 
 bool AyudantesSegunda::bColocar(PanoPreparado& pano, Ventana& v, int i) {
@@ -111,6 +111,14 @@ bool AyudantesSegunda::bTomar(int i, const std::string& sPano, int16_t& nResulta
     if (siguiente_.compare_exchange_weak(nSiguiente, i + 1)) return false;
 
   Ventana& v = ventanas_[static_cast<size_t>(i)];
+  // While a worker is on this window, the program's thread places a later one, as a worker
+  // would: with few workers it does its share instead of waiting.
+  try {
+    while (v.estado < Hecha && bAdelantar(panoPrincipal_)) {
+    }
+  } catch (const std::exception&) {
+    // No memory for the placement: the window is left as it was, for the workers.
+  }
   // A window being placed is usually done in less time than placing it again would take; a
   // worker the system has stopped is not waited for longer than that.
   const auto limite = std::chrono::steady_clock::now() + cEsperaMaxima;

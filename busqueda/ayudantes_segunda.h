@@ -54,9 +54,10 @@ class AyudantesSegunda {
   // For window i (1 to N), whose text sPano the program's thread has just read: true, with
   // the result (word list: 1, 0 or -1; theme: words placed) and the entries, when a worker has
   // placed the words in that same text. False when the program's thread must place them: no
-  // worker took the window, or the worker is not done with it yet (it is never waited for, so
-  // a worker the system keeps from running never holds the search up), failed or read another
-  // text. Runs on the program's thread.
+  // worker took the window, or the worker is not done with it soon (it is never waited for
+  // long, so a worker the system keeps from running never holds the search up), failed or read
+  // another text. While a worker is on the window, this places later windows as a worker
+  // would. Runs on the program's thread.
   bool bTomar(int i, const std::string& sPano, int16_t& nResultado, std::string& sEntradas);
 
  private:
@@ -72,6 +73,8 @@ class AyudantesSegunda {
   };
 
   void trabajar();
+  // Takes the next window within reach and places its words; false when there is none.
+  bool bAdelantar(PanoPreparado& pano);
   // Places the words in window i; false when it failed or the search was stopped meanwhile.
   bool bColocar(PanoPreparado& pano, Ventana& v, int i);
 
@@ -82,5 +85,6 @@ class AyudantesSegunda {
   std::atomic<int> siguiente_{1};        // the first window no one took
   std::atomic<int> actual_{0};           // the window the program's thread is at
   std::atomic<bool> parar_{false};
+  PanoPreparado panoPrincipal_;          // for the windows the program's thread places ahead
   std::vector<std::thread> hilos_;
 };
