@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "busqueda/linea_recta.h"
 #include "busqueda/plegado.h"
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -125,31 +124,20 @@ class Divisor {
   uint64_t f_;
 };
 
-enum class Revision { Seguir, SiguienteAncla, Terminar };
-
 // The steps of one pass whose neighbours all match (bit j: step d0 + j), checked letter by
 // letter. Kept out of the vector loop, which runs far more often, so that its registers stay
 // free for the loop. Steps past a limit were taken off already.
-template <ModoAnclas eModo>
-[[gnu::noinline]] Revision eRevisar(const TextosPano& x, const ConsultaAnclas& c, int q, int d0,
-                                    uint32_t nAdelanteHalladas, uint32_t nAtrasHalladas, HallazgosAnclas& h) {
+[[gnu::noinline]] void revisar(const TextosPano& x, const ConsultaAnclas& c, int q, int d0, uint32_t nAdelanteHalladas,
+                               uint32_t nAtrasHalladas, HallazgosAnclas& h) {
   const int a = c.a, b = c.n - 1 - a;
   for (; nAdelanteHalladas != 0; nAdelanteHalladas &= nAdelanteHalladas - 1) {
     const int d = d0 + __builtin_ctz(nAdelanteHalladas);
-    if (!bRestoCoincide(x, c, q, d)) continue;
-    if constexpr (eModo == ModoAnclas::PrimeraEnLinea) {
-      // Only the smallest full match of a first cell is judged.
-      if (!gbEnLineaRecta(q, d, c.n)) return Revision::SiguienteAncla;
-      h.adelante.push_back({static_cast<int16_t>(q), static_cast<int16_t>(d)});
-      return Revision::Terminar;
-    }
-    h.adelante.push_back({static_cast<int16_t>(q - a * d), static_cast<int16_t>(d)});
+    if (bRestoCoincide(x, c, q, d)) h.adelante.push_back({static_cast<int16_t>(q - a * d), static_cast<int16_t>(d)});
   }
   for (; nAtrasHalladas != 0; nAtrasHalladas &= nAtrasHalladas - 1) {
     const int d = d0 + __builtin_ctz(nAtrasHalladas);
     if (bRestoCoincide(x, c, q, -d)) h.atras.push_back({static_cast<int16_t>(q - b * d), static_cast<int16_t>(d)});
   }
-  return Revision::Seguir;
 }
 
 // What stays the same for every anchor cell: the letters a - 2 .. a + 2 around the anchor
@@ -167,16 +155,15 @@ struct Vecinas {
 };
 
 // Every step of one anchor cell q, with nIzq (0 to 2) neighbours before the anchor and nDer
-// after it. True when the scan is over (PrimeraEnLinea found its placement).
-template <class S, ModoAnclas eModo, int nIzq, int nDer>
-[[gnu::always_inline]] inline bool bBarrerAncla(const TextosPano& x, const ConsultaAnclas& c, const Vecinas<S>& v,
-                                                int q, HallazgosAnclas& h, uint32_t& nVueltas) {
+// after it; returns the vector passes made.
+template <class S, int nIzq, int nDer>
+[[gnu::always_inline]] inline uint32_t nBarrerAncla(const TextosPano& x, const ConsultaAnclas& c,
+                                                    const Vecinas<S>& v, int q, HallazgosAnclas& h) {
   using V = typename S::V;
-  constexpr bool bAtras = eModo == ModoAnclas::Todas;
   // Letter a + j stands in cell q + j d as given and q - j d read backwards: the cells after
-  // the anchor are read from t, those before it from r.
-  constexpr bool bT1 = nDer >= 1 || (bAtras && nIzq >= 1), bT2 = nDer >= 2 || (bAtras && nIzq >= 2);
-  constexpr bool bR1 = nIzq >= 1 || (bAtras && nDer >= 1), bR2 = nIzq >= 2 || (bAtras && nDer >= 2);
+  // the anchor are read from t, those before it from r. Both ways need the same four arrays.
+  constexpr bool bT1 = nDer >= 1 || nIzq >= 1, bT2 = nDer >= 2 || nIzq >= 2;
+  constexpr bool bR1 = bT1, bR2 = bT2;
   const int L = x.L, k = L + 1 - q;
   // The largest steps that keep the word inside the window, as given and read backwards: the
   // a letters before the anchor and the b after it must fit (a >= 1 when nIzq >= 1, b >= 1
@@ -188,42 +175,39 @@ template <class S, ModoAnclas eModo, int nIzq, int nDer>
     return nLimite;
   };
   const int nAdelante = limite(q - 1, L - q);
-  const int nAtras = bAtras ? limite(L - q, q - 1) : 0;
+  const int nAtras = limite(L - q, q - 1);
   const int nMaximo = std::max(nAdelante, nAtras);
   const uint8_t* t1 = x.t + q;
   const uint8_t* t2 = x.t2[q & 1] + (q >> 1);
   const uint8_t* r1 = x.r + k;
   const uint8_t* r2 = x.r2[k & 1] + (k >> 1);
 
-  if (nMaximo >= 1) nVueltas += static_cast<uint32_t>((nMaximo - 1) / S::cnAncho + 1);
   for (int d0 = 1; d0 <= nMaximo; d0 += S::cnAncho) {
     V x1{}, x2{}, y1{}, y2{};
     if constexpr (bT1) x1 = S::cargar(t1 + d0);
     if constexpr (bT2) x2 = S::cargar(t2 + d0);
     if constexpr (bR1) y1 = S::cargar(r1 + d0);
     if constexpr (bR2) y2 = S::cargar(r2 + d0);
+    // As given: letter a + 1 in x1, a + 2 in x2, a - 1 in y1, a - 2 in y2.
     V mAdelante = S::igual(nDer >= 1 ? x1 : y1, nDer >= 1 ? v.l[3] : v.l[1]);
     if constexpr (nDer >= 2) mAdelante = S::y(mAdelante, S::igual(x2, v.l[4]));
     if constexpr (nIzq >= 1 && nDer >= 1) mAdelante = S::y(mAdelante, S::igual(y1, v.l[1]));
     if constexpr (nIzq >= 2) mAdelante = S::y(mAdelante, S::igual(y2, v.l[0]));
-    uint32_t nAdelanteHalladas = S::mascara(mAdelante), nAtrasHalladas = 0;
-    if constexpr (bAtras) {
-      V mAtras = S::igual(nDer >= 1 ? y1 : x1, nDer >= 1 ? v.l[3] : v.l[1]);
-      if constexpr (nDer >= 2) mAtras = S::y(mAtras, S::igual(y2, v.l[4]));
-      if constexpr (nIzq >= 1 && nDer >= 1) mAtras = S::y(mAtras, S::igual(x1, v.l[1]));
-      if constexpr (nIzq >= 2) mAtras = S::y(mAtras, S::igual(x2, v.l[0]));
-      nAtrasHalladas = S::mascara(mAtras);
-    }
+    // Read backwards: the other way round.
+    V mAtras = S::igual(nDer >= 1 ? y1 : x1, nDer >= 1 ? v.l[3] : v.l[1]);
+    if constexpr (nDer >= 2) mAtras = S::y(mAtras, S::igual(y2, v.l[4]));
+    if constexpr (nIzq >= 1 && nDer >= 1) mAtras = S::y(mAtras, S::igual(x1, v.l[1]));
+    if constexpr (nIzq >= 2) mAtras = S::y(mAtras, S::igual(x2, v.l[0]));
+    const uint32_t nAdelanteHalladas = S::mascara(mAdelante), nAtrasHalladas = S::mascara(mAtras);
     if (__builtin_expect((nAdelanteHalladas | nAtrasHalladas) == 0, 1)) continue;
-    const Revision eRevision =
-        eRevisar<eModo>(x, c, q, d0, nAdelanteHalladas & nPrimeros(nAdelante - d0 + 1),
-                        nAtrasHalladas & nPrimeros(nAtras - d0 + 1), h);
-    if (eRevision != Revision::Seguir) return eRevision == Revision::Terminar;
+    // Steps past a limit would put a letter outside the window.
+    revisar(x, c, q, d0, nAdelanteHalladas & nPrimeros(nAdelante - d0 + 1), nAtrasHalladas & nPrimeros(nAtras - d0 + 1),
+            h);
   }
-  return false;
+  return nMaximo >= 1 ? static_cast<uint32_t>((nMaximo - 1) / S::cnAncho + 1) : 0;
 }
 
-template <class S, ModoAnclas eModo, int nIzq, int nDer>
+template <class S, int nIzq, int nDer>
 [[gnu::always_inline]] inline void barrer(const TextosPano& xDada, const ConsultaAnclas& cDada, HallazgosAnclas& h) {
   // Local copies: what is written to h could otherwise be taken to change them, and they
   // would be read from memory again for every anchor cell.
@@ -233,7 +217,7 @@ template <class S, ModoAnclas eModo, int nIzq, int nDer>
   uint32_t nVueltas = 0;
   for (int i = 0; i < c.nPalabrasAnclas; ++i)
     for (uint32_t nCeldas = c.anclas[i]; nCeldas != 0; nCeldas &= nCeldas - 1)
-      if (bBarrerAncla<S, eModo, nIzq, nDer>(x, c, v, 32 * i + __builtin_ctz(nCeldas), h, nVueltas)) break;
+      nVueltas += nBarrerAncla<S, nIzq, nDer>(x, c, v, 32 * i + __builtin_ctz(nCeldas), h);
   h.nVueltas += nVueltas;
 }
 
@@ -292,24 +276,15 @@ template <class S>
 // The loop fitted to the query: one for each number of neighbours on each side of the anchor.
 template <class S>
 [[gnu::always_inline]] inline void barrerSegun(const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) {
-  const int nDer = std::min(c.n - 1 - c.a, 2);
-  if (c.eModo == ModoAnclas::PrimeraEnLinea) {
-    if (nDer == 2)
-      barrer<S, ModoAnclas::PrimeraEnLinea, 0, 2>(x, c, h);
-    else
-      barrer<S, ModoAnclas::PrimeraEnLinea, 0, 1>(x, c, h);
-    return;
-  }
-  constexpr auto T = ModoAnclas::Todas;
-  switch (3 * std::min(c.a, 2) + nDer) {
-    case 1: return barrer<S, T, 0, 1>(x, c, h);
-    case 2: return barrer<S, T, 0, 2>(x, c, h);
-    case 3: return barrer<S, T, 1, 0>(x, c, h);
-    case 4: return barrer<S, T, 1, 1>(x, c, h);
-    case 5: return barrer<S, T, 1, 2>(x, c, h);
-    case 6: return barrer<S, T, 2, 0>(x, c, h);
-    case 7: return barrer<S, T, 2, 1>(x, c, h);
-    default: return barrer<S, T, 2, 2>(x, c, h);
+  switch (3 * std::min(c.a, 2) + std::min(c.n - 1 - c.a, 2)) {
+    case 1: return barrer<S, 0, 1>(x, c, h);
+    case 2: return barrer<S, 0, 2>(x, c, h);
+    case 3: return barrer<S, 1, 0>(x, c, h);
+    case 4: return barrer<S, 1, 1>(x, c, h);
+    case 5: return barrer<S, 1, 2>(x, c, h);
+    case 6: return barrer<S, 2, 0>(x, c, h);
+    case 7: return barrer<S, 2, 1>(x, c, h);
+    default: return barrer<S, 2, 2>(x, c, h);
   }
 }
 

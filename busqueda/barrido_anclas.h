@@ -32,25 +32,16 @@ struct Colocacion {
   int16_t nSalto;
 };
 
-enum class ModoAnclas {
-  // The word as given and read backwards: every full match of every anchor cell.
-  Todas,
-  // The word as given, anchored at its first letter, anchor cells in ascending order: the
-  // smallest full match of each first cell, until one lies on a straight line of the window.
-  // It is then the only one kept. This is the order in which the first cells are judged.
-  PrimeraEnLinea,
-};
-
+// What to look for: every full match of a word, as given and read backwards.
 struct ConsultaAnclas {
   const uint8_t* w = nullptr;  // the word, final forms folded
   int n = 0;                   // 2 or more letters
-  int a = 0;                   // the anchor letter (0 in PrimeraEnLinea)
+  int a = 0;                   // the anchor letter
   // The cells that hold letter a: bit k % 32 of anclas[k / 32] for cell k.
   const uint32_t* anclas = nullptr;
   int nPalabrasAnclas = 0;
   const int* orden = nullptr;  // the letters outside a - 2 .. a + 2, in the order they are checked
   int nOrden = 0;
-  ModoAnclas eModo = ModoAnclas::Todas;
 };
 
 struct HallazgosAnclas {

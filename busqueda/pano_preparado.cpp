@@ -60,9 +60,10 @@ void PanoPreparado::preparar(const std::string& sPano) {
   nucleo_.preparar(L, reinterpret_cast<const uint8_t*>(sPano.data()), t, base[1], t2, r2);
   textos_ = {L, t, base[1], {t2[0], t2[1]}, {r2[0], r2[1]}};
 
-  for (const uint8_t c : marcadas_) letras_[c].nCuenta = -1;
+  for (const uint8_t c : marcadas_) letras_[c] = Letra{};
   marcadas_.clear();
   mapas_.clear();
+  listas_.clear();
   nPalabrasMapa_ = L / 32 + 1;
 }
 
@@ -81,9 +82,7 @@ void PanoPreparado::marcar(uint8_t c) {
   nTrabajo_ += static_cast<uint32_t>(nPalabrasMapa_);
 }
 
-int PanoPreparado::siguiente(uint8_t c, int nDesde) {
-  const int nMapa = letra(c).nMapa;  // before the maps are read: marking may move them
-  const uint32_t* m = mapas_.data() + nMapa;
+int PanoPreparado::celdaDesde(const uint32_t* m, int nDesde) const {
   int i = nDesde / 32;
   if (i >= nPalabrasMapa_) return 0;
   uint32_t bits = m[i] & (~0u << (nDesde % 32));
@@ -92,6 +91,11 @@ int PanoPreparado::siguiente(uint8_t c, int nDesde) {
     bits = m[i];
   }
   return 32 * i + __builtin_ctz(bits);
+}
+
+int PanoPreparado::siguiente(uint8_t c, int nDesde) {
+  const int nMapa = letra(c).nMapa;  // before the maps are read: marking may move them
+  return celdaDesde(mapas_.data() + nMapa, nDesde);
 }
 
 // Each letter at or after the cell of the previous one (the same cell may serve a doubled letter).
@@ -104,7 +108,7 @@ bool PanoPreparado::bEnOrden(const uint8_t* w, int n) {
   return true;
 }
 
-ConsultaAnclas PanoPreparado::consulta(const uint8_t* w, int n, int a, ModoAnclas eModo) {
+ConsultaAnclas PanoPreparado::consulta(const uint8_t* w, int n, int a) {
   // The letters the vectors do not compare, the rarest first: most steps fail at once.
   orden_.clear();
   for (int m = 0; m < n; ++m) {
@@ -124,7 +128,6 @@ ConsultaAnclas PanoPreparado::consulta(const uint8_t* w, int n, int a, ModoAncla
   c.anclas = mapas_.data() + nMapa;
   c.orden = orden_.data();
   c.nOrden = static_cast<int>(orden_.size());
-  c.eModo = eModo;
   return c;
 }
 
@@ -137,15 +140,56 @@ bool PanoPreparado::bPrimeraEnLineaConviene(int n) const {
   return fEsperadas >= cfMuchasCoincidencias;
 }
 
-int16_t PanoPreparado::colocarPrimeraEnLinea(const uint8_t* w, int n, int& nPos, int& nSalto) {
-  hallazgos_.adelante.clear();
-  hallazgos_.nVueltas = 0;
-  nucleo_.barrer(textos_, consulta(w, n, 0, ModoAnclas::PrimeraEnLinea), hallazgos_);
-  nTrabajo_ += hallazgos_.nVueltas;
-  if (hallazgos_.adelante.empty()) return -1;
-  nPos = hallazgos_.adelante[0].nPos;
-  nSalto = hallazgos_.adelante[0].nSalto;
-  return 1;
+const int16_t* PanoPreparado::celdas(uint8_t c) {
+  Letra& l = letras_[c];
+  if (l.nLista < 0) {
+    const int nMapa = letra(c).nMapa;
+    l.nLista = static_cast<int>(listas_.size());
+    listas_.resize(listas_.size() + static_cast<size_t>(l.nCuenta));
+    int16_t* pLista = listas_.data() + l.nLista;
+    const uint32_t* m = mapas_.data() + nMapa;
+    for (int i = 0; i < nPalabrasMapa_; ++i)
+      for (uint32_t bits = m[i]; bits != 0; bits &= bits - 1) *pLista++ = static_cast<int16_t>(32 * i + __builtin_ctz(bits));
+    nTrabajo_ += static_cast<uint32_t>(l.nCuenta);
+  }
+  return listas_.data() + l.nLista;
+}
+
+int16_t PanoPreparado::colocarPorPares(const uint8_t* w, int n, int& nPos, int& nSalto) {
+  celdas(w[0]);  // both lists made before either is read: making one may move the other
+  celdas(w[1]);
+  const int16_t* primeras = celdas(w[0]);
+  const int16_t* finPrimeras = primeras + letra(w[0]).nCuenta;
+  const int16_t* segundas = celdas(w[1]);
+  const int16_t* finSegundas = segundas + letra(w[1]).nCuenta;
+  uint32_t nPeso = 0;
+  int16_t nResultado = -1;
+  for (const int16_t* q1 = primeras; q1 != finPrimeras && nResultado == -1; ++q1) {
+    const int p1 = *q1;
+    // The word placed from p1 ends at p1 + (n - 1) x step, inside the window: the largest
+    // step worth trying. Later first cells have less room.
+    const int nPasoMaximo = (L_ - p1) / (n - 1);
+    if (nPasoMaximo == 0) break;
+    // The second cells of p1 start after it; p1 only grows, so does this start.
+    while (segundas != finSegundas && *segundas <= p1) ++segundas;
+    for (const int16_t* q2 = segundas; q2 != finSegundas; ++q2) {
+      const int d = *q2 - p1;
+      if (d > nPasoMaximo) break;
+      int m = 2;
+      while (m < n && textos_.t[p1 + m * d] == w[m]) ++m;
+      nPeso += static_cast<uint32_t>(m);
+      if (m < n) continue;
+      // Only the first full match of p1 is judged; when it is rejected, p1 has no other.
+      if (gbEnLineaRecta(p1, d, n)) {
+        nPos = p1;
+        nSalto = d;
+        nResultado = 1;
+      }
+      break;
+    }
+  }
+  nTrabajo_ += nPeso;
+  return nResultado;
 }
 
 // The anchor that costs least: its cells times the vector passes each needs.
@@ -167,7 +211,7 @@ void PanoPreparado::buscarTodas(const uint8_t* w, int n) {
   hallazgos_.adelante.clear();
   hallazgos_.atras.clear();
   hallazgos_.nVueltas = 0;
-  nucleo_.barrer(textos_, consulta(w, n, a, ModoAnclas::Todas), hallazgos_);
+  nucleo_.barrer(textos_, consulta(w, n, a), hallazgos_);
   nTrabajo_ += hallazgos_.nVueltas;
 }
 
@@ -208,7 +252,7 @@ int16_t PanoPreparado::colocar(const std::string& sPalabra, bool bInvertida, int
     nSalto = 0;
     return 1;
   }
-  if (bPrimeraEnLineaConviene(n)) return colocarPrimeraEnLinea(w, n, nPos, nSalto);
+  if (bPrimeraEnLineaConviene(n)) return colocarPorPares(w, n, nPos, nSalto);
   buscarTodas(w, n);
   return bElegir(hallazgos_.adelante, n, nPos, nSalto) ? 1 : -1;
 }

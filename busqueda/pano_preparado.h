@@ -2,12 +2,12 @@
 //
 // A word of n letters is placed at the lowest first cell whose smallest fitting step puts the
 // word on a straight line of the window (see basBusquedas.h). Two ways reach that placement:
-//  - first cells in ascending order, each with its steps in ascending order, until one is
-//    accepted: quick for short words, which are usually placed near the top;
-//  - every full match at once, anchored at the word's rarest letter, and then the lowest
-//    accepted first cell: for long words, which are usually not in the window at all.
-// Both compare many steps at once (barrido_anclas.h). Each word takes the way that costs it
-// less in this window; the result is the same either way.
+//  - first cells in ascending order, each with its second cells in ascending order, until one
+//    is accepted: quick for short words, which are usually placed near the top;
+//  - every full match at once, both ways read, anchored at the word's rarest letter and with
+//    many steps compared at once (barrido_anclas.h), and then the lowest accepted first cell:
+//    for long words, which are usually not in the window at all.
+// Each word takes the way that costs it less in this window; the result is the same either way.
 //
 // Pure computation: no yields, no globals, so that other threads can place words too.
 #pragma once
@@ -44,6 +44,7 @@ class PanoPreparado {
   struct Letra {
     int nCuenta = -1;  // cells that hold it; -1 not yet marked
     int nMapa = 0;     // its bit map in mapas_
+    int nLista = -1;   // its cells in ascending order in listas_; -1 not yet listed
   };
   // The letter's cells as a bit map (bit k % 32 of word k / 32 for cell k), marked when first asked.
   const Letra& letra(uint8_t c) {
@@ -55,10 +56,16 @@ class PanoPreparado {
   // First cell at or after nDesde that holds c, or 0.
   int siguiente(uint8_t c, int nDesde);
   bool bEnOrden(const uint8_t* w, int n);
+  // The cells of letter c in ascending order, listed when first asked (nCuenta of them).
+  const int16_t* celdas(uint8_t c);
+  // First cell at or after nDesde in the bit map m, or 0.
+  int celdaDesde(const uint32_t* m, int nDesde) const;
   // What the scan needs about the word, anchored at letter a.
-  ConsultaAnclas consulta(const uint8_t* w, int n, int a, ModoAnclas eModo);
-  // Placements of the folded word, both ways read: the word as given in nPos / nSalto.
-  int16_t colocarPrimeraEnLinea(const uint8_t* w, int n, int& nPos, int& nSalto);
+  ConsultaAnclas consulta(const uint8_t* w, int n, int a);
+  // The folded word (2 letters or more), first cells in ascending order, each with its second
+  // cells in ascending order up to the first full match, which is judged: 1 or -1.
+  int16_t colocarPorPares(const uint8_t* w, int n, int& nPos, int& nSalto);
+  // Every full match of the folded word, as given and read backwards, into hallazgos_.
   void buscarTodas(const uint8_t* w, int n);
   // The lowest first cell whose smallest step is on a straight line, from full matches.
   static bool bElegir(std::vector<Colocacion>& v, int n, int& nPos, int& nSalto);
@@ -77,6 +84,7 @@ class PanoPreparado {
   std::array<Letra, 256> letras_{};
   std::vector<uint8_t> marcadas_;  // the letters marked in this window
   std::vector<uint32_t> mapas_;
+  std::vector<int16_t> listas_;
   int nPalabrasMapa_ = 0;
   std::vector<uint8_t> palabra_;
   std::vector<int> cuentas_;
