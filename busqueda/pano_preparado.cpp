@@ -11,8 +11,8 @@ namespace {
 // Cells are 16-bit numbers.
 constexpr size_t cnMaxLongitud = 32767;
 
-// Expected full matches of a word in the window above which its first cells are taken in
-// order: one of the first few is then likely to be accepted.
+// Expected full matches of a word in the window from which the pair walk is taken: one of the
+// first few first cells is then likely to be accepted.
 constexpr float cfMuchasCoincidencias = 1.0f;
 
 // Steps one vector pass covers, in the widest loops, and what an anchor cell costs besides
@@ -131,9 +131,10 @@ ConsultaAnclas PanoPreparado::consulta(const uint8_t* w, int n, int a) {
   return c;
 }
 
-// The full matches a word is expected to have here, from how often its letters occur: first
-// cells times the steps that fit on average times the chance that the other letters match.
-bool PanoPreparado::bPrimeraEnLineaConviene(int n) const {
+// True when the word is expected to have full matches enough here that the pair walk meets one
+// among the first cells: expected matches = first cells times the steps that fit on average
+// times the chance that the other letters match, from how often its letters occur.
+bool PanoPreparado::bParesConvienen(int n) const {
   if (n <= 2) return true;
   float fEsperadas = static_cast<float>(cuentas_[0]) * static_cast<float>(L_) / (2.0f * static_cast<float>(n - 1));
   for (int m = 1; m < n && fEsperadas >= cfMuchasCoincidencias; ++m) fEsperadas *= frecuencia(m);
@@ -252,7 +253,7 @@ int16_t PanoPreparado::colocar(const std::string& sPalabra, bool bInvertida, int
     nSalto = 0;
     return 1;
   }
-  if (bPrimeraEnLineaConviene(n)) return colocarPorPares(w, n, nPos, nSalto);
+  if (bParesConvienen(n)) return colocarPorPares(w, n, nPos, nSalto);
   buscarTodas(w, n);
   return bElegir(hallazgos_.adelante, n, nPos, nSalto) ? 1 : -1;
 }
@@ -260,7 +261,7 @@ int16_t PanoPreparado::colocar(const std::string& sPalabra, bool bInvertida, int
 int16_t PanoPreparado::colocarEnAlgunSentido(const std::string& sPalabra, bool bExacto, int& nPos, int& nSalto) {
   plegar(sPalabra, false);
   const int n = static_cast<int>(palabra_.size());
-  if (n <= 1 || bPrimeraEnLineaConviene(n)) {
+  if (n <= 1 || bParesConvienen(n)) {
     const int16_t nResultado = colocar(sPalabra, false, nPos, nSalto);
     return nResultado == -1 ? colocar(sPalabra, true, nPos, nSalto) : nResultado;
   }

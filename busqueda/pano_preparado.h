@@ -69,7 +69,7 @@ class PanoPreparado {
   void buscarTodas(const uint8_t* w, int n);
   // The lowest first cell whose smallest step is on a straight line, from full matches.
   static bool bElegir(std::vector<Colocacion>& v, int n, int& nPos, int& nSalto);
-  bool bPrimeraEnLineaConviene(int n) const;
+  bool bParesConvienen(int n) const;
   // The word, final forms folded, into palabra_, and how often each of its letters occurs
   // in the window into cuentas_.
   void plegar(const std::string& sPalabra, bool bInvertida);
