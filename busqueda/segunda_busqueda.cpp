@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "busqueda/ayudantes_segunda.h"
@@ -65,8 +66,10 @@ std::unique_ptr<AyudantesSegunda> ayudantes(const Busqueda& busqueda, int16_t nF
     encargo.texto = gDatosFichero(nFichero);
     encargo.nLongitud = static_cast<int64_t>(dLongitud);
     encargo.nLetrasTermino = static_cast<int64_t>(gsBusquedaHebAltSE1.size());
-    if (nCoincidencias > 0)
-      encargo.coincidencias.assign(gaCoincidencias1.begin() + 1, gaCoincidencias1.begin() + 1 + nCoincidencias);
+    // Never past the array: the windows beyond it are the program's thread's, which reports them.
+    const auto nCopiadas = std::min<size_t>(static_cast<size_t>(std::max<int16_t>(nCoincidencias, 0)),
+                                            gaCoincidencias1.size() - 1);
+    encargo.coincidencias.assign(gaCoincidencias1.begin() + 1, gaCoincidencias1.begin() + 1 + static_cast<long>(nCopiadas));
     encargo.bTema = busqueda.bTema;
     if (busqueda.bTema) {
       encargo.tema = gsTemas.at(static_cast<size_t>(gnTema)).at(static_cast<size_t>(gnGrupoTema));
