@@ -18,7 +18,7 @@ constexpr float cfMuchasCoincidencias = 1.0f;
 // Steps one vector pass covers, in the widest loops, and what an anchor cell costs besides
 // its passes, in passes.
 constexpr float cfPasosPorVuelta = 32;
-constexpr float cfCosteAncla = 1.5f;
+constexpr float cfCosteAncla = 3;
 // What checking a step that passed the vectors costs, in passes.
 constexpr float cfCosteSuperviviente = 3;
 
