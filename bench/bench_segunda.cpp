@@ -3,10 +3,12 @@
 //
 // SegundaBusqueda/...: whole searches (windows, placement, progress, yields). Counters:
 // results stored and pumps of the event loop per second.
-// Colocacion/...: only the placement in the windows of the first search of TORA at level
-// 10000, the program's beside the former pair walk (pano_indexado.h), in one run: their
+// Colocacion/...: the placement in the windows of the first search of TORA at level 10000,
+// the program's on one thread beside the former pair walk (pano_indexado.h), in one run: their
 // times (thread CPU time, steady under a busy machine) and how many times faster the program's
-// is ("veces"). The time shown is the program's, on the wall clock.
+// is ("veces"); then the whole search as the program runs it, worker threads included
+// ("ms_busqueda", wall clock), and how many times faster it is than the former placement
+// alone ("veces_busqueda"). The time shown is the program's placement, on the wall clock.
 //
 // The data folder is ZV_DATOS, or DATOS in the build folder; without its letter text these
 // benchmarks are not registered and a note says so.
@@ -174,28 +176,45 @@ void BM_Colocacion(benchmark::State& estado, const char* sPalabras, int16_t nTem
     for (auto& formas : palabrasTema) formas[3] = gsAlterarPalabra(formas[2], cnTipoEstandar);
 
   std::vector<std::string> referencia(ventanas.size()), nuevas(ventanas.size());
-  double dReferencia = 0, dNueva = 0;
+  double dReferencia = 0, dNueva = 0, dReferenciaReloj = 0, dBusqueda = 0;
   int64_t nHalladas = 0;
+  bool bBusquedaIgual = true;
+  using Reloj = std::chrono::steady_clock;
+  const auto segundos = [](Reloj::time_point t0) { return std::chrono::duration<double>(Reloj::now() - t0).count(); };
   for (auto _ : estado) {
     nHalladas = 0;
+    const auto inicioReferencia = Reloj::now();
     double d0 = dSegundosHilo();
     for (size_t i = 0; i < ventanas.size(); ++i)
       referencia[i] = std::to_string(sPalabras ? gnBuscarPalabrasPorPares(ventanas[i], gsPalabrasHebAlt3, gnPalabras3, referencia[i])
                                                : gnBuscarTemaPorPares(ventanas[i], palabrasTema, referencia[i])) +
                       referencia[i];
     const double d1 = dSegundosHilo();
-    const auto inicio = std::chrono::steady_clock::now();
+    dReferenciaReloj += segundos(inicioReferencia);
+    const auto inicio = Reloj::now();
     for (size_t i = 0; i < ventanas.size(); ++i) {
       const int16_t n = sPalabras ? gnBuscarPalabrasEnPano(ventanas[i], gsPalabrasHebAlt3, gnPalabras3, nuevas[i])
                                   : gnBuscarPalabrasEnPanoTem(ventanas[i], nTema, 1, nuevas[i]);
       nuevas[i] = std::to_string(n) + nuevas[i];
       nHalladas += sPalabras ? n == 1 : n > 0;
     }
-    estado.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+    estado.SetIterationTime(segundos(inicio));
     dReferencia += d1 - d0;
     dNueva += dSegundosHilo() - d1;
+
+    // The whole search as the program runs it, worker threads included, on the same matches.
+    coincidenciasDeTora();
+    gnTema = nTema;
+    gnPaso = 4;
+    const auto inicioBusqueda = Reloj::now();
+    if (sPalabras)
+      gBuscar3();
+    else
+      gBuscarTem3();
+    dBusqueda += segundos(inicioBusqueda);
+    bBusquedaIgual = bBusquedaIgual && gnCoincidencias3 == nHalladas;
   }
-  if (nuevas != referencia) {
+  if (nuevas != referencia || !bBusquedaIgual) {
     estado.SkipWithError("distinto de la colocación por pares");
     return;
   }
@@ -204,6 +223,10 @@ void BM_Colocacion(benchmark::State& estado, const char* sPalabras, int16_t nTem
   estado.counters["ms_referencia"] = dReferencia * 1e3 / nVueltas;
   estado.counters["ms_nueva"] = dNueva * 1e3 / nVueltas;
   estado.counters["veces"] = dReferencia / dNueva;
+  // The whole search beside the former placement alone (wall clock; the former whole search
+  // took longer still).
+  estado.counters["ms_busqueda"] = dBusqueda * 1e3 / nVueltas;
+  estado.counters["veces_busqueda"] = dReferenciaReloj / dBusqueda;
 }
 
 // The program's placement of a theme with the vector loops of one kind, without yields: what
