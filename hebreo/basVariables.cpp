@@ -33,6 +33,9 @@ bool gbAbortar;
 int16_t gnResultadoActual1;
 int16_t gnResultadoActual3;
 double gdLongitudTexto;
+int16_t gnColorImpresion;
+int16_t gnResolucionImpresion;
+bool gbImprimir;
 
 namespace {
 // The letter tables hold their contents from the start, before any term can be typed.
@@ -78,4 +81,7 @@ void gReiniciarVariables() {
   gnResultadoActual1 = 0;
   gnResultadoActual3 = 0;
   gdLongitudTexto = 0;
+  gnColorImpresion = 2;
+  gnResolucionImpresion = 300;
+  gbImprimir = false;
 }

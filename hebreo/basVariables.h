@@ -74,5 +74,11 @@ extern int16_t gnResultadoActual3;
 // Number of letters of the letter text, taken at load.
 extern double gdLongitudTexto;
 
+// Print options: colour mode (2 colour, 1 black and white), print quality in dots per inch, and
+// whether the print-options dialog was accepted. They last until the program ends.
+extern int16_t gnColorImpresion;
+extern int16_t gnResolucionImpresion;
+extern bool gbImprimir;
+
 // Puts every global back to the value it has when the program loads.
 void gReiniciarVariables();
