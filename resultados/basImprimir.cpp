@@ -81,13 +81,21 @@ void gImprimirPano(RejillaLetras* flx, const std::string& sTitulo, int16_t nPaso
   Impresora* impresora = nullptr;
   const QString sFuenteRejilla = flx ? flx->font().family() : QString();
 
-  // One line of text at a place, in a font.
-  const auto linea = [&](int nX, int nY, const QString& sFuente, double dPuntos, const QString& sTexto) {
+  // One line of text at a place, in a font; the text is read inside the step, so a label that
+  // cannot be read is that step's failure and Retry reads it again.
+  const auto linea = [&](int nX, int nY, const QString& sFuente, double dPuntos, const auto& fTexto) {
     return paso([&] {
       impresora->ponerPosicion(nX, nY);
       impresora->ponerFuente(sFuente, dPuntos, true);
-      impresora->imprimirLinea(sTexto);
+      impresora->imprimirLinea(fTexto());
     });
+  };
+  const auto fijo = [](const char* sTexto) { return [sTexto] { return QString::fromUtf8(sTexto); }; };
+  const auto latina = [pVentana](const char* sEtiqueta) {
+    return [=] { return gsLatinoAPantalla(Titulo(pVentana, QString::fromLatin1(sEtiqueta))); };
+  };
+  const auto hebrea = [pVentana](const char* sEtiqueta) {
+    return [=] { return gsHebreoAPantalla(Titulo(pVentana, QString::fromLatin1(sEtiqueta))); };
   };
   const QString sCourier = QString::fromLatin1(csFuenteCourier);
 
@@ -104,30 +112,27 @@ void gImprimirPano(RejillaLetras* flx, const std::string& sTitulo, int16_t nPaso
     if (logo.isNull()) throw ErrorEjecucion(481, "La imagen no es válida");
     impresora->pintarDibujo({QSizeF(logo.size()), [logo](QPainter& p) { p.drawPixmap(0, 0, logo); }}, 1500, 0, 3000, 600);
   });
-  bBien = bBien && linea(5500, 0, sCourier, 24, QString::fromStdString(sTitulo));
+  bBien = bBien && linea(5500, 0, sCourier, 24, [&sTitulo] { return QString::fromStdString(sTitulo); });
 
   if (bBien && nPaso == 3) {
-    bBien = linea(cnIzquierdaEtiqueta, cnArribaTermino, sCourier, cnPuntosTerminos, QStringLiteral("Localizado:")) &&
-            linea(cnIzquierdaTermino, cnArribaTermino, sCourier, cnPuntosTerminos,
-                  gsLatinoAPantalla(Titulo(pVentana, QStringLiteral("lblBuscadosEsp3")))) &&
-            linea(cnIzquierdaTermino, cnArribaTerminoHebreo, sFuenteRejilla, cnPuntosHebreo,
-                  gsHebreoAPantalla(Titulo(pVentana, QStringLiteral("lblBuscadosHeb3"))));
+    bBien = linea(cnIzquierdaEtiqueta, cnArribaTermino, sCourier, cnPuntosTerminos, fijo("Localizado:")) &&
+            linea(cnIzquierdaTermino, cnArribaTermino, sCourier, cnPuntosTerminos, latina("lblBuscadosEsp3")) &&
+            linea(cnIzquierdaTermino, cnArribaTerminoHebreo, sFuenteRejilla, cnPuntosHebreo, hebrea("lblBuscadosHeb3"));
   } else if (bBien && nPaso == 5) {
     int16_t n = 0;
     bBien = paso([&] {
       n = gsModo3 == "T" ? gaCoincidencias3.at(static_cast<size_t>(gnResultadoActual3)).palabras : gnPalabras3;
     });
     bBien = bBien &&
-            linea(cnIzquierdaEtiqueta, cnArribaTituloPaso5, sCourier, cnPuntosTerminos, QStringLiteral("Localizado:")) &&
+            linea(cnIzquierdaEtiqueta, cnArribaTituloPaso5, sCourier, cnPuntosTerminos, fijo("Localizado:")) &&
             linea(cnIzquierdaTermino, cnArribaTituloPaso5, sCourier, cnPuntosTerminos,
-                  gsLatinoAPantalla(Unidas(pVentana, QStringLiteral("lblBuscadosEsp5"), n))) &&
+                  [&] { return gsLatinoAPantalla(Unidas(pVentana, QStringLiteral("lblBuscadosEsp5"), n)); }) &&
             linea(cnIzquierdaTermino, cnArribaHebreoPaso5, sFuenteRejilla, cnPuntosHebreo,
-                  gsHebreoAPantalla(Unidas(pVentana, QStringLiteral("lblBuscadosHeb5"), n))) &&
-            linea(cnIzquierdaEtiqueta, cnArribaTermino, sCourier, cnPuntosTerminos, QStringLiteral("Junto a:")) &&
-            linea(cnIzquierdaTermino, cnArribaTermino, sCourier, cnPuntosTerminos,
-                  gsLatinoAPantalla(Titulo(pVentana, QStringLiteral("lblBuscadosSobreEsp5")))) &&
+                  [&] { return gsHebreoAPantalla(Unidas(pVentana, QStringLiteral("lblBuscadosHeb5"), n)); }) &&
+            linea(cnIzquierdaEtiqueta, cnArribaTermino, sCourier, cnPuntosTerminos, fijo("Junto a:")) &&
+            linea(cnIzquierdaTermino, cnArribaTermino, sCourier, cnPuntosTerminos, latina("lblBuscadosSobreEsp5")) &&
             linea(cnIzquierdaTermino, cnArribaTerminoHebreo, sFuenteRejilla, cnPuntosHebreo,
-                  gsHebreoAPantalla(Titulo(pVentana, QStringLiteral("lblBuscadosSobreHeb5"))));
+                  hebrea("lblBuscadosSobreHeb5"));
     bBien = bBien && paso([&] {
       const QString sEstado = Etiqueta(pVentana, QStringLiteral("stbEstado_2"))->text();
       if (gsRecortar(sEstado.toStdString()).empty()) return;
