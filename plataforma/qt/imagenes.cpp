@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStandardPaths>
 
 #include "plataforma/qt/fuentes.h"
 #include "plataforma/qt/twips.h"
@@ -158,8 +159,15 @@ QPixmap gImagenAyuda() {
 
 QIcon gIconoTema(const char* sNombre) {
   static const bool bTema = [] {
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-      QIcon::setThemeName(QStringLiteral("breeze"));
+    // Outside a desktop session Qt knows neither the theme nor where themes lie.
+    QStringList asRutas = QIcon::themeSearchPaths();
+    for (const QString& sRuta :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                   QStandardPaths::LocateDirectory)) {
+      if (!asRutas.contains(sRuta)) asRutas << sRuta;
+    }
+    QIcon::setThemeSearchPaths(asRutas);
+    QIcon::setThemeName(QStringLiteral("breeze"));
     return true;
   }();
   (void)bTema;

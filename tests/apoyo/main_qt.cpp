@@ -4,9 +4,9 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-  // CTest lists the tests by running the binary without the tests' environment: without a
-  // display that listing still needs a platform.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // CTest lists the tests by running the binary without the test environment: offscreen
+  // unless a platform is asked for (QT_QPA_PLATFORM=xcb under Xvfb for screenshots).
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

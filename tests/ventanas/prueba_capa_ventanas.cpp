@@ -10,6 +10,7 @@
 
 #include "plataforma/qt/etiqueta.h"
 #include "plataforma/qt/fuentes.h"
+#include "plataforma/qt/imagenes.h"
 #include "plataforma/qt/matriz_controles.h"
 #include "plataforma/qt/rejilla.h"
 #include "plataforma/qt/texto_pantalla.h"
@@ -157,4 +158,13 @@ TEST(Rejilla, CeldasMedidasEImagenCompleta) {
   rejilla.ponerFinSeleccion(0, 0);
   EXPECT_EQ(rejilla.filaActual(), 30);
   EXPECT_EQ(rejilla.columnaFinSeleccion(), 0);
+}
+
+// Picture buttons take their icons from the installed theme, also outside a desktop session.
+TEST(Imagenes, IconosDelTemaYDibujosPropios) {
+  for (const char* sNombre : {"go-previous", "go-next", "document-print", "document-save"})
+    EXPECT_FALSE(gIconoTema(sNombre).pixmap(32, 32).isNull()) << sNombre;
+  EXPECT_FALSE(gIconoPrograma().pixmap(32, 32).isNull());
+  EXPECT_EQ(gImagenLogo().size(), QSize(gnPixeles(1740), gnPixeles(390)));
+  EXPECT_EQ(gImagenPresentacion().size(), QSize(gnPixeles(5985), gnPixeles(6000)));
 }
