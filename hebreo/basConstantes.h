@@ -24,6 +24,11 @@ constexpr int16_t cnMaxLetrasPalabras = 30;
 constexpr int16_t cnPalabrasTema = 28;
 constexpr int16_t cnTemas = 9;
 
+// The label rows of the step frames: the separator between the Latin and the Hebrew part and
+// the gap on each side of it, in twips.
+constexpr const char* csSeparador = "  -  ";
+constexpr int32_t cnSeparacionEtiquetas = 10;
+
 // Search types (`gnTipoBusqueda`).
 constexpr int16_t cnTipoEstandar = 0;
 constexpr int16_t cnTipoAtbash = 1;

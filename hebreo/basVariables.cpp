@@ -33,6 +33,8 @@ bool gbAbortar;
 int16_t gnResultadoActual1;
 int16_t gnResultadoActual3;
 double gdLongitudTexto;
+int32_t glColorTermino;
+std::array<int32_t, 11> glColores;
 int16_t gnColorImpresion;
 int16_t gnResolucionImpresion;
 bool gbImprimir;
@@ -81,6 +83,8 @@ void gReiniciarVariables() {
   gnResultadoActual1 = 0;
   gnResultadoActual3 = 0;
   gdLongitudTexto = 0;
+  glColorTermino = 0;
+  glColores.fill(0);
   gnColorImpresion = 2;
   gnResolucionImpresion = 300;
   gbImprimir = false;

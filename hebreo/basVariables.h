@@ -74,6 +74,11 @@ extern int16_t gnResultadoActual3;
 // Number of letters of the letter text, taken at load.
 extern double gdLongitudTexto;
 
+// Colours (red + 256 x green + 65536 x blue), set at load: the first term's cells and labels,
+// and the words of the second search by number, entries 1 to 10.
+extern int32_t glColorTermino;
+extern std::array<int32_t, 11> glColores;
+
 // Print options: colour mode (2 colour, 1 black and white), print quality in dots per inch, and
 // whether the print-options dialog was accepted. They last until the program ends.
 extern int16_t gnColorImpresion;
