@@ -4,6 +4,8 @@
 #include <cstdint>
 
 constexpr const char* csTitulo = "Zarvelin";
+// The title phrase of the first status panel.
+constexpr const char* csFraseTitulo = "Ormendal";
 
 // Files of the data folder.
 constexpr const char* csFicheroTexto = "PENTA.H";

@@ -55,11 +55,11 @@ frmImpresora::frmImpresora() : QDialog(nullptr) {
   gColocar(cboResoluciones, 1140, 720, 1395, 315);
   lblResoluciones->setBuddy(cboResoluciones);
 
-  cmdAceptar = new BotonImagen(gIconoTema("document-print"), QStringLiteral("&Aceptar"), fraFechas);
+  cmdAceptar = new BotonImagen(QStringLiteral("&Aceptar"), gIconoTema("document-print"), fraFechas);
   cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
   gColocar(cmdAceptar, 2760, 240, 855, 1035);
   cmdAceptar->setDefault(true);
-  cmdCancelar = new BotonImagen(gIconoTema("dialog-cancel"), QStringLiteral("&Cancelar"), fraFechas);
+  cmdCancelar = new BotonImagen(QStringLiteral("&Cancelar"), gIconoTema("dialog-cancel"), fraFechas);
   cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
   gColocar(cmdCancelar, 3720, 240, 855, 1035);
 

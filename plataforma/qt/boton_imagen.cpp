@@ -4,35 +4,35 @@
 #include <QStylePainter>
 #include <algorithm>
 
-namespace {
-constexpr int cnLadoIcono = 32;  // pixels, when the button is tall enough
-constexpr int cnMargen = 4;
-}  // namespace
-
-BotonImagen::BotonImagen(const QIcon& icono, const QString& sTitulo, QWidget* pPadre) : QPushButton(pPadre) {
+BotonImagen::BotonImagen(const QString& sTitulo, const QIcon& icono, QWidget* pPadre) : QPushButton(sTitulo, pPadre) {
   setIcon(icono);
-  setText(sTitulo);
 }
 
 void BotonImagen::paintEvent(QPaintEvent*) {
   QStylePainter pintor(this);
   QStyleOptionButton opcion;
   initStyleOption(&opcion);
-  // The style draws the bevel and the focus frame; the picture and the caption go one above
-  // the other, which the style's own layout (side by side) does not do.
-  opcion.text.clear();
-  opcion.icon = QIcon();
-  pintor.drawControl(QStyle::CE_PushButton, opcion);
+  // The bevel alone: the picture and the caption are placed here, one above the other.
+  pintor.drawControl(QStyle::CE_PushButtonBevel, opcion);
 
-  const QRect zona = rect().adjusted(cnMargen, cnMargen, -cnMargen, -cnMargen);
+  const QRect zona = rect().adjusted(3, 4, -3, -3);
   const int nAltoTexto = fontMetrics().height();
-  const int nLado = std::max(0, std::min({cnLadoIcono, zona.width(), zona.height() - nAltoTexto - cnMargen}));
-  const int nArriba = zona.top() + (zona.height() - nLado - cnMargen - nAltoTexto) / 2;
-  int nDesplazamiento = 0;
-  if (isDown() || isChecked()) nDesplazamiento = style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opcion, this);
-  const QRect rIcono(zona.left() + (zona.width() - nLado) / 2, nArriba + nDesplazamiento, nLado, nLado);
-  icon().paint(&pintor, rIcono, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-  const QRect rTexto(zona.left(), rIcono.bottom() + 1 + cnMargen, zona.width(), nAltoTexto);
-  pintor.drawItemText(rTexto, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, palette(), isEnabled(),
-                      text(), QPalette::ButtonText);
+  const int nLado = std::max(8, std::min({32, zona.width() - 4, zona.height() - nAltoTexto - 6}));
+  const bool bActivo = isEnabled();
+  const bool bPulsado = isDown() || isChecked();
+  const QPoint desplazamiento = bPulsado ? QPoint(1, 1) : QPoint(0, 0);
+
+  const int nArribaIcono = zona.top() + (zona.height() - nAltoTexto - 4 - nLado) / 2;
+  const QRect zonaIcono(zona.left() + (zona.width() - nLado) / 2, nArribaIcono, nLado, nLado);
+  icon().paint(&pintor, zonaIcono.translated(desplazamiento), Qt::AlignCenter, bActivo ? QIcon::Normal : QIcon::Disabled);
+
+  const QRect zonaTexto(zona.left() - 2, zonaIcono.bottom() + 4, zona.width() + 4, nAltoTexto);
+  pintor.drawItemText(zonaTexto.translated(desplazamiento), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
+                      palette(), bActivo, text(), QPalette::ButtonText);
+  if (hasFocus()) {
+    QStyleOptionFocusRect foco;
+    foco.initFrom(this);
+    foco.rect = rect().adjusted(3, 3, -3, -3);
+    pintor.drawPrimitive(QStyle::PE_FrameFocusRect, foco);
+  }
 }

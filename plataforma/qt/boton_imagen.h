@@ -1,14 +1,13 @@
-// A button with a picture above its caption, the tall buttons of the program's dialogs and
-// panels. It is a push button in every other respect: default button, mnemonic, focus.
+// A tall push button with its picture above its caption, like the toolbar-style buttons of the
+// windows' design. It stays a QPushButton: click, mnemonic, default and cancel roles as usual.
 #pragma once
 
 #include <QIcon>
 #include <QPushButton>
-#include <QString>
 
 class BotonImagen : public QPushButton {
  public:
-  BotonImagen(const QIcon& icono, const QString& sTitulo, QWidget* pPadre = nullptr);
+  BotonImagen(const QString& sTitulo, const QIcon& icono, QWidget* pPadre = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* pEvento) override;
