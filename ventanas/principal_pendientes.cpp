@@ -28,11 +28,6 @@ void frmPrincipal::cmdTecladoHeb1_Click() {}
 void frmPrincipal::cmdTecladoEsp3_Click() {}
 void frmPrincipal::cmdTecladoHeb3_Click() {}
 
-void frmPrincipal::cmdAnteriorResultado_Click() {}
-void frmPrincipal::cmdSiguienteResultado_Click() {}
-void frmPrincipal::cmdImprimirResultado_Click() {}
-void frmPrincipal::cmdGuardarResultado_Click() {}
-
 void frmPrincipal::tmrBuscandoAnimado_Timer() {}
 void frmPrincipal::tmrIlus_Timer() {}
 void frmPrincipal::tmrTiempoUso_Timer() {}
