@@ -70,7 +70,6 @@ class PanelResultados : public VentanaPrincipal {
   VariableEntorno variableCasa;
 };
 
-void PrintTo(const std::string& s, std::ostream* os) { *os << '"' << s << '"'; }
 
 TEST_F(PanelResultados, RecorrerDeUnExtremoAlOtro) {
   for (int16_t nPaso : {3, 5}) {
