@@ -1,6 +1,5 @@
-// Handlers of the main window whose behaviour comes with the step engine, the term checks,
-// the on-screen keyboard, the result browsing, printing, the report and the timers. They are
-// connected to their controls already.
+// Handlers of the main window whose behaviour comes with the step engine, the term checks and
+// the on-screen keyboard. They are connected to their controls already.
 #include "ventanas/frmPrincipal.h"
 
 void frmPrincipal::cmdAceptar1_Click() {}
@@ -28,6 +27,3 @@ void frmPrincipal::cmdTecladoHeb1_Click() {}
 void frmPrincipal::cmdTecladoEsp3_Click() {}
 void frmPrincipal::cmdTecladoHeb3_Click() {}
 
-void frmPrincipal::tmrBuscandoAnimado_Timer() {}
-void frmPrincipal::tmrIlus_Timer() {}
-void frmPrincipal::tmrTiempoUso_Timer() {}
