@@ -1,12 +1,14 @@
 // muestra_impresion: prints sample pages of steps 3 and 5, in colour and in black and white,
 // to PDF files, from a real search on the data folder beside the executable, with the main
 // window as the wizard leaves it; measures the page (from "Aceptar" in the print dialog to the
-// confirmation) and the saved record; and, with -c, takes a picture of the window in step 5.
+// confirmation) and the saved record; and, with -c, takes pictures of the print dialog and of
+// the window in step 5.
 //
 //   muestra_impresion [-c] CARPETA_SALIDA [TERMINO PALABRAS]
 //
 // The pages go to CARPETA_SALIDA/Documents (as the home folder's documents folder), the
-// report to CARPETA_SALIDA/ZARVELIN.TXT, the picture to CARPETA_SALIDA/ventana_paso5.png.
+// report to CARPETA_SALIDA/ZARVELIN.TXT, the pictures to CARPETA_SALIDA/ventana_paso5.png and
+// CARPETA_SALIDA/dialogo_impresion.png.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -74,12 +76,20 @@ void Entrar(frmPrincipal& v, int16_t nPaso) {
   else gMostrarResultado3(1);
 }
 
+// Where the picture of the print dialog goes, when one is asked for (it is taken once).
+QString gsCapturaDialogo;
+
 void Imprimir(frmPrincipal& v, int16_t nColor) {
   QElapsedTimer reloj;
   double dMilisegundos = 0;
   QTimer::singleShot(0, [&reloj, nColor] {
     auto* d = dynamic_cast<frmImpresora*>(QApplication::activeModalWidget());
     if (!d) return;
+    if (!gsCapturaDialogo.isEmpty()) {
+      QApplication::processEvents();
+      d->window()->grab().save(gsCapturaDialogo);
+      gsCapturaDialogo.clear();
+    }
     (nColor == 1 ? d->optColor2 : d->optColor1)->setChecked(true);
     reloj.start();
     d->cmdAceptar->click();
@@ -140,6 +150,7 @@ int main(int argc, char** argv) {
 
   v.resize(1400, 900);
   v.show();
+  if (bCaptura) gsCapturaDialogo = sSalida + QStringLiteral("/dialogo_impresion.png");
   FilasDeTerminos(v);
   Entrar(v, 3);
   for (int16_t nColor : {2, 1}) Imprimir(v, nColor);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QShortcut>
+#include <algorithm>
 
 #include "hebreo/basConstantes.h"
 #include "hebreo/basVariables.h"
@@ -46,6 +47,8 @@ frmImpresora::frmImpresora() : QDialog(nullptr) {
   optColor2 = Crear<QRadioButton>(fraFechas, "optColor2");
   optColor2->setText(QStringLiteral("Blanco y Negro"));
   gColocar(optColor2, 1140, 300, 1455, 195);
+  // The captions whole, whatever this platform's indicator and font take.
+  for (QRadioButton* p : {optColor1, optColor2}) p->resize(std::max(p->width(), p->sizeHint().width()), p->height());
 
   lblResoluciones = Crear<QLabel>(fraFechas, "lblResoluciones");
   lblResoluciones->setText(QStringLiteral("&Resolución:"));

@@ -146,6 +146,9 @@ TEST(DialogoImpresora, AlCargar) {
   EXPECT_EQ(d.cmdAceptar->geometry(), QRect(gnPixeles(2760), gnPixeles(240), gnPixeles(855), gnPixeles(1035)));
   EXPECT_EQ(d.cmdCancelar->geometry(), QRect(gnPixeles(3720), gnPixeles(240), gnPixeles(855), gnPixeles(1035)));
   EXPECT_EQ(d.minimumSize(), d.maximumSize());
+  // Both captions whole, the colour option clear of the black-and-white one.
+  for (QRadioButton* p : {d.optColor1, d.optColor2}) EXPECT_GE(p->width(), p->sizeHint().width());
+  EXPECT_LE(d.optColor1->geometry().right(), d.optColor2->x());
   EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
