@@ -43,6 +43,7 @@ AyudantesSegunda::AyudantesSegunda(EncargoSegunda encargo)
   if (!bTexto || nVentanas_ == 0 || nAyudantes == 0) return;
   nAdelanto_ = cnAdelantoPorAyudante * nAyudantes;
   ventanas_ = std::make_unique<Ventana[]>(static_cast<size_t>(nVentanas_) + 1);
+  hilos_.reserve(static_cast<size_t>(nAyudantes));  // no allocation once a thread runs
   try {
     for (int k = 0; k < nAyudantes; ++k) hilos_.emplace_back([this] { trabajar(); });
   } catch (const std::system_error&) {
