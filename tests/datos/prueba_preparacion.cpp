@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <numeric>
+#include <sys/stat.h>
 
 #include "datos/colocar_carpeta.h"
 #include "datos/preparacion.h"
@@ -100,10 +102,12 @@ TEST_F(Preparacion, PreparaUnaVezYRehaceSoloLoQueFalta) {
   QGuiApplication aplicacion(nArgumentos, aArgumentos);  // the pictures draw text
 
   Escribir("preparar_datos", "herramienta");
-  QFile::setPermissions(temporal.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                             QFileDevice::ExeOther);
+  // A world-writable parent, as /tmp is: the data folder takes the user's umask, not that.
+  namespace fs = std::filesystem;
+  fs::permissions(temporal.path().toStdString(), fs::perms::all | fs::perms::sticky_bit);
+  const mode_t nMascaraAnterior = ::umask(027);
   const ResumenPreparacion resumen = gPrepararDatos(Ruta("DATOS"), gFuentesInstaladas(), Ruta("preparar_datos"));
+  ::umask(nMascaraAnterior);
   EXPECT_FALSE(resumen.bYaAlDia);
   EXPECT_EQ(std::accumulate(resumen.aLetrasLibro.begin(), resumen.aLetrasLibro.end(), size_t{0}), 304850u);
 
@@ -113,7 +117,9 @@ TEST_F(Preparacion, PreparaUnaVezYRehaceSoloLoQueFalta) {
   for (int n = 1; n <= 36; ++n) esperados << QString("INFO/ILUS_%1.BMP").arg(n, 2, 10, QChar('0'));
   esperados.sort();
   EXPECT_EQ(Ficheros("DATOS"), esperados);  // no settings file: the program starts as on its first run
-  EXPECT_EQ(QFileInfo(Ruta("DATOS")).permissions(), QFileInfo(temporal.path()).permissions());
+  EXPECT_EQ(static_cast<int>(fs::status(Ruta("DATOS").toStdString()).permissions()), 0750);
+  EXPECT_EQ(static_cast<int>(fs::status(Ruta("DATOS/BIBLIA").toStdString()).permissions()), 0750);
+  EXPECT_EQ(static_cast<int>(fs::status(Ruta("DATOS/BIBLIA/PENTA.H").toStdString()).permissions()), 0640);
   EXPECT_EQ(QDir(temporal.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList({"DATOS", "preparar_datos"}));  // no temporary folder, no lock left
 
