@@ -22,4 +22,5 @@ constexpr int32_t cnFicheroIncorrecto = 52;
 constexpr int32_t cnFicheroNoEncontrado = 53;
 constexpr int32_t cnLecturaTrasFinal = 62;
 constexpr int32_t cnAccesoRuta = 75;
+constexpr int32_t cnFormatoNoValido = 321;  // a data file that is not what its format promises
 }  // namespace errores
