@@ -4,9 +4,7 @@
 #include <QString>
 #include <string>
 
-// Windows-1252 bytes of the text. A character outside that code page becomes its base
-// letter when it has one there (ā -> a), else "?".
-std::string gsAWindows1252(const QString& sTexto);
+#include "plataforma/windows1252.h"
 
 // A verse of the plain-text rendering of the Reina-Valera 1909 module, cleaned: the stray
 // Strong's tokens ("<H1234>", left where a phrase carries two numbers) go with the blanks

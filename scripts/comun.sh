@@ -6,7 +6,7 @@ COMPILACION="$RAIZ/build"
 
 PAQUETES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev libqt6svg6 libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 culmus breeze-icon-theme xvfb xauth xdotool poppler-utils
   clang libclang-rt-14-dev libhdate-dev
   bibledit-data sword-text-sparv libsword-dev

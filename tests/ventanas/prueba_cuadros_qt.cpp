@@ -16,7 +16,7 @@ namespace {
 
 class CuadrosQt : public ::testing::Test {
  protected:
-  CuadrosQt() : aplicacion(nArgumentos, aArgumentos) { gInstalarCuadrosQt(); }
+  CuadrosQt() { gInstalarCuadrosQt(); }
   ~CuadrosQt() override { gFijarRespondedorCuadros(nullptr); }
 
   // Runs fEnElCuadro on the box once it is shown, then fCerrar if it is still open.
@@ -32,11 +32,6 @@ class CuadrosQt : public ::testing::Test {
     QWidget* pFoco = QApplication::focusWidget();
     QTest::keyClick(pFoco && cuadro.isAncestorOf(pFoco) ? pFoco : &cuadro, Qt::Key_Escape);
   }
-
-  int nArgumentos = 1;
-  char sNombre[16] = "pruebas";
-  char* aArgumentos[2] = {sNombre, nullptr};
-  QApplication aplicacion;
 };
 
 // Neither Esc nor a close of the window answers the question: only Yes or No does.

@@ -1,0 +1,44 @@
+// A one-line term box that holds the program's own text: Latin letters (Windows-1252), or
+// Hebrew letter codes in display order, drawn exactly in the stored order (first code
+// left-most) and right-aligned. Every change of the text, typed or written by the program,
+// runs the box's change handling once; a write that leaves the text as it was runs none, and
+// after a write by the program the caret stands at 0. A key-press hook may replace a typed
+// character before the box inserts it.
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+#include <string>
+
+class CajaTexto : public QLineEdit {
+ public:
+  enum class Escritura { Latina, Hebrea };
+
+  explicit CajaTexto(Escritura eEscritura, QWidget* pPadre = nullptr);
+
+  Escritura escritura() const { return m_eEscritura; }
+
+  // The text as the program holds it, and the caret as the number of those characters before it.
+  std::string texto() const;
+  int posicionCursor() const;
+  void ponerTexto(const std::string& sTexto);
+  void ponerPosicionCursor(int nPosicion);
+
+  // The change handling.
+  std::function<void()> alCambiar;
+  // Key press: the typed character (a Windows-1252 byte; 8 is the back key) may be replaced by
+  // another byte of the program's text, which the box then inserts.
+  std::function<unsigned char(unsigned char)> alPulsarTecla;
+
+ protected:
+  void keyPressEvent(QKeyEvent* pEvento) override;
+
+ private:
+  // Characters of the widget's text before the program's own (the direction mark).
+  int desplazamiento() const;
+  void textoCambiado();
+
+  Escritura m_eEscritura;
+  bool m_bEscribiendo = false;
+  std::string m_sUltimo;
+};

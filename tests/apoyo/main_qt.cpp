@@ -1,0 +1,13 @@
+// The main of the window tests: one QApplication for the whole run, then every test.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  // CTest lists the tests by running the binary without the test environment: offscreen
+  // unless a platform is asked for (QT_QPA_PLATFORM=xcb under Xvfb for screenshots).
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,132 @@
+// The term box: the program's text and caret, its change handling, the key hook and the
+// Hebrew letters drawn in stored order.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QKeyEvent>
+#include <QtTest/QTest>
+
+#include "plataforma/qt/caja_texto.h"
+#include "plataforma/qt/fuentes.h"
+
+namespace {
+
+constexpr char cAlef = '\xE0';
+constexpr char cBet = '\xE1';
+constexpr char cShin = '\xF9';
+
+// A Hebrew box with the step-1 behaviour in small: Latin keys type the letter at the same
+// place of the alphabet, and after each typed key the caret goes back left of the new letter.
+struct CajaHebrea : ::testing::Test {
+  CajaTexto caja{CajaTexto::Escritura::Hebrea};
+  int nCambios = 0;
+  bool bTeclaPulsada = false;
+
+  CajaHebrea() {
+    caja.setFont(gFuenteHebrea(12, true));
+    caja.resize(240, 30);
+    caja.alPulsarTecla = [this](unsigned char c) -> unsigned char {
+      if (c == 8) return c;
+      bTeclaPulsada = true;
+      if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+      return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(0xE0 + (c - 'A')) : c;
+    };
+    caja.alCambiar = [this] {
+      ++nCambios;
+      int nPos = caja.posicionCursor();
+      if (bTeclaPulsada && nPos > 0) --nPos;
+      bTeclaPulsada = false;
+      std::string sLimpio;
+      for (char c : caja.texto())
+        if (static_cast<unsigned char>(c) >= 0xE0 || c == ' ') sLimpio += c;
+      if (sLimpio != caja.texto()) {
+        caja.ponerTexto(sLimpio);
+        return;
+      }
+      caja.ponerPosicionCursor(nPos);
+    };
+    caja.show();
+    caja.setFocus();
+  }
+};
+
+}  // namespace
+
+TEST_F(CajaHebrea, CadaLetraNuevaQuedaALaIzquierdaDeLaAnterior) {
+  QTest::keyClicks(&caja, "ab");
+  EXPECT_EQ(caja.texto(), std::string() + cBet + cAlef);
+  EXPECT_EQ(caja.posicionCursor(), 0);
+  QTest::keyClicks(&caja, "c");
+  EXPECT_EQ(caja.texto(), std::string() + '\xE2' + cBet + cAlef);
+  EXPECT_EQ(caja.posicionCursor(), 0);
+}
+
+TEST_F(CajaHebrea, UnDigitoDesapareceYLaTeclaAtrasBorraALaIzquierda) {
+  QTest::keyClicks(&caja, "ab");
+  caja.ponerPosicionCursor(1);  // between bet and alef
+  QTest::keyClicks(&caja, "5");
+  EXPECT_EQ(caja.texto(), std::string() + cBet + cAlef);
+  QTest::keyClick(&caja, Qt::Key_End);
+  EXPECT_EQ(caja.posicionCursor(), 2);
+  QTest::keyClick(&caja, Qt::Key_Backspace);
+  EXPECT_EQ(caja.texto(), std::string(1, cBet));
+  EXPECT_EQ(caja.posicionCursor(), 1);
+  QTest::keyClick(&caja, Qt::Key_Backspace);
+  EXPECT_EQ(caja.texto(), "");
+}
+
+TEST_F(CajaHebrea, PegarYEscrituraDelPrograma) {
+  QApplication::clipboard()->setText(QStringLiteral("\u05E9\u05DC"));  // shin, lamed
+  caja.paste();
+  EXPECT_EQ(caja.texto(), std::string() + cShin + '\xEC');
+
+  nCambios = 0;
+  caja.ponerTexto(std::string() + cAlef + ' ' + cBet);
+  EXPECT_EQ(nCambios, 1);
+  EXPECT_EQ(caja.posicionCursor(), 0);
+  caja.ponerTexto(std::string() + cAlef + ' ' + cBet);  // unchanged: no change handling
+  EXPECT_EQ(nCambios, 1);
+  caja.ponerTexto("");
+  EXPECT_EQ(caja.texto(), "");
+  EXPECT_EQ(nCambios, 2);
+}
+
+TEST_F(CajaHebrea, LaPrimeraLetraGuardadaSeVeALaIzquierda) {
+  caja.ponerTexto(std::string() + cAlef + "\xEC\xEC\xEC");  // alef and three lameds
+  const QImage imagen = caja.grab().toImage();
+  // Lamed rises above the line; alef does not. The left-most ink column belongs to the alef,
+  // so the top rows of the box's text show lamed ink only to the right of it.
+  int nIzquierdaTinta = -1;
+  int nIzquierdaAlta = -1;
+  const int nMitad = imagen.height() / 2;
+  for (int x = 0; x < imagen.width() - 4 && (nIzquierdaTinta < 0 || nIzquierdaAlta < 0); ++x) {
+    for (int y = 4; y < imagen.height() - 4; ++y) {
+      if (qGray(imagen.pixel(x, y)) >= 100) continue;
+      if (nIzquierdaTinta < 0) nIzquierdaTinta = x;
+      if (y < nMitad - 6 && nIzquierdaAlta < 0) nIzquierdaAlta = x;
+    }
+  }
+  ASSERT_GE(nIzquierdaTinta, 0);
+  ASSERT_GE(nIzquierdaAlta, 0);
+  EXPECT_GT(nIzquierdaAlta, nIzquierdaTinta + 3);
+}
+
+TEST(CajaLatina, TextoWindows1252YCursorEnCero) {
+  CajaTexto caja(CajaTexto::Escritura::Latina);
+  int nCambios = 0;
+  caja.alCambiar = [&] { ++nCambios; };
+  caja.ponerTexto("A\xD1O");
+  EXPECT_EQ(caja.text(), QStringLiteral("A\u00D1O"));
+  EXPECT_EQ(caja.posicionCursor(), 0);
+  EXPECT_EQ(nCambios, 1);
+  caja.show();
+  caja.setFocus();
+  QTest::keyClick(&caja, Qt::Key_End);
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Aacute, Qt::NoModifier, QStringLiteral("\u00E1"));
+  QApplication::sendEvent(&caja, &tecla);
+  EXPECT_EQ(caja.texto(), "A\xD1O\xE1");
+  EXPECT_EQ(caja.posicionCursor(), 4);
+  EXPECT_EQ(nCambios, 2);
+}
