@@ -60,20 +60,19 @@ std::vector<int32_t> gvComprobarPosiciones(const std::vector<uint8_t>& bytes, ch
                                            const std::vector<uint8_t>& texto, const std::string& sRuta) {
   const auto nLetra = static_cast<uint8_t>(cLetra);
   const auto lLongitud = static_cast<int64_t>(texto.size());
+  // One pass without a branch per record: a record outside the text reads a letter inside it,
+  // and only a file found damaged is walked again to tell where.
   std::vector<int32_t> v(bytes.size() / 4);
-  for (size_t r = 0; r < v.size(); ++r) {
-    const uint8_t* b = &bytes[4 * r];
-    v[r] = static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
-  }
-
-  // Without a branch per record: a record outside the text reads a letter inside it, and only
-  // a file found damaged is walked again to tell where.
   bool bDanado = false;
   if (lLongitud == 0) {
     bDanado = !v.empty();
   } else {
     int64_t lAnterior = 0;
-    for (const int32_t p : v) {
+    for (size_t r = 0; r < v.size(); ++r) {
+      const uint8_t* b = &bytes[4 * r];
+      const auto p =
+          static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
+      v[r] = p;
       const int64_t lIndice = std::clamp<int64_t>(p - 1, 0, lLongitud - 1);
       bDanado |= (p < 1) | (p > lLongitud) | (p <= lAnterior) | (texto[static_cast<size_t>(lIndice)] != nLetra);
       lAnterior = p;
