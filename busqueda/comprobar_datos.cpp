@@ -63,22 +63,20 @@ std::vector<int32_t> gvComprobarPosiciones(const std::vector<uint8_t>& bytes, ch
   // One pass without a branch per record: a record outside the text reads a letter inside it,
   // and only a file found damaged is walked again to tell where.
   std::vector<int32_t> v(bytes.size() / 4);
-  bool bDanado = false;
-  if (lLongitud == 0) {
-    bDanado = !v.empty();
-  } else {
-    int64_t lAnterior = 0;
-    for (size_t r = 0; r < v.size(); ++r) {
-      const uint8_t* b = &bytes[4 * r];
-      const auto p =
-          static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
-      v[r] = p;
-      const int64_t lIndice = std::clamp<int64_t>(p - 1, 0, lLongitud - 1);
-      bDanado |= (p < 1) | (p > lLongitud) | (p <= lAnterior) | (texto[static_cast<size_t>(lIndice)] != nLetra);
-      lAnterior = p;
-    }
-  }
+  bool bDanado = lLongitud == 0 && !v.empty();
+  const int64_t lUltima = std::max<int64_t>(lLongitud - 1, 0);
   int64_t lAnterior = 0;
+  for (size_t r = 0; r < v.size(); ++r) {
+    const uint8_t* b = &bytes[4 * r];
+    const auto p =
+        static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
+    v[r] = p;
+    if (lLongitud == 0) continue;
+    const int64_t lIndice = std::clamp<int64_t>(p - 1, 0, lUltima);
+    bDanado |= (p < 1) | (p > lLongitud) | (p <= lAnterior) | (texto[static_cast<size_t>(lIndice)] != nLetra);
+    lAnterior = p;
+  }
+  lAnterior = 0;
   for (size_t r = 0; bDanado && r < v.size(); ++r) {
     const int32_t p = v[r];
     const std::string sRegistro = "su registro " + miles(static_cast<int64_t>(r) + 1);
