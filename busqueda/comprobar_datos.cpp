@@ -72,7 +72,7 @@ std::vector<int32_t> gvComprobarPosiciones(const std::vector<uint8_t>& bytes, ch
         static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
     v[r] = p;
     if (lLongitud == 0) continue;
-    const int64_t lIndice = std::clamp<int64_t>(p - 1, 0, lUltima);
+    const int64_t lIndice = std::clamp<int64_t>(int64_t{p} - 1, 0, lUltima);
     bDanado |= (p < 1) | (p > lLongitud) | (p <= lAnterior) | (texto[static_cast<size_t>(lIndice)] != nLetra);
     lAnterior = p;
   }

@@ -2,6 +2,7 @@
 // reads them in, so that every place of a block and the short end are covered.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "busqueda/comprobar_datos.h"
@@ -68,6 +69,11 @@ TEST(ComprobarDatos, FicherosDePosiciones) {
   falta.erase(falta.begin() + 1500);
   EXPECT_EQ(fallo([&] { gvComprobarPosiciones(DatosPrueba::registros(falta), '\xE0', alefs, "P"); }),
             "El fichero de datos P está dañado: lista solo 1.999 de las 2.000 apariciones de su letra en el texto");
+  // The extreme records.
+  for (const int32_t p : {INT32_MIN, INT32_MAX, -1, 5001})
+    EXPECT_EQ(fallo([&] { gvComprobarPosiciones(DatosPrueba::registros({p}), '\xE0', texto, "P"); }),
+              "El fichero de datos P está dañado: su registro 1 señala la letra " + gsFormatoMiles(p) +
+                  ", fuera del texto de 5.000 letras");
   // Records of an empty text.
   EXPECT_EQ(fallo([&] { gvComprobarPosiciones(DatosPrueba::registros({1}), '\xE0', {}, "P"); }),
             "El fichero de datos P está dañado: su registro 1 señala la letra 1, fuera del texto de 0 letras");
