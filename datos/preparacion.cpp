@@ -11,8 +11,11 @@
 #include <sys/stat.h>
 
 #include "datos/colocar_carpeta.h"
+#include "datos/diccionario_strong.h"
 #include "datos/ficheros_datos.h"
 #include "datos/ilustraciones.h"
+#include "datos/lexico.h"
+#include "datos/paginas_lexico.h"
 #include "datos/reina_valera.h"
 #include "datos/sello.h"
 #include "datos/texto_hebreo.h"
@@ -20,7 +23,21 @@
 namespace {
 
 // Raise it whenever the files produced change for a reason the stamp cannot see.
-constexpr const char* csVersionDatos = "1";
+constexpr const char* csVersionDatos = "2";
+
+// Where every file comes from and under which licence, for whoever receives the folder.
+constexpr const char* csFuentesYLicencias =
+    "Fuentes y licencias:\n"
+    "  BIBLIA, INFO/L?H.TXT: Open Scriptures Hebrew Bible (bibledit-data): texto del WLC, dominio público; "
+    "morfología OSHB, CC BY 4.0\n"
+    "  INFO/L?E.TXT: Reina-Valera 1909, módulo SWORD spaRV1909eb (sword-text-sparv), dominio público\n"
+    "  INFO/LEXICO_*.RTF: generadas de la Reina-Valera 1909 (spaRV1909eb, dominio público, con sus números de "
+    "Strong) y de HebrewStrong.xml del Open Scriptures Hebrew Lexicon (bibledit-data): CC BY 4.0, Open Scriptures "
+    "Hebrew Bible Project; el texto del diccionario de Strong es de dominio público\n"
+    "  INFO/ILUS_*.BMP: dibujadas con la fuente Stam Ashkenaz CLM (culmus), GPL 2 con excepción para fuentes\n"
+    "  AYUDA/AYUDA_*.RTF: escritas para el programa (datos/ayuda)\n";
+
+constexpr int cnPaginasAyuda = 6;
 
 const char* const caLibrosOsis[5] = {"Gen", "Exod", "Lev", "Num", "Deut"};
 constexpr int caCapitulos[5] = {50, 40, 27, 36, 34};
@@ -29,15 +46,19 @@ QString FicheroOsis(const FuentesDatos& fuentes, int nLibro) {
   return QDir(fuentes.sCarpetaOsis).filePath(QString(caLibrosOsis[nLibro]) + ".xml");
 }
 
+QString PaginaAyuda(int nTema) { return QString("AYUDA_%1.RTF").arg(nTema, 2, 10, QChar('0')); }
+
 std::string Cabecera(const FuentesDatos& fuentes, const QString& sHerramienta) {
   QStringList ficheros{sHerramienta, fuentes.sFicheroFuente};
   for (int nLibro = 0; nLibro < 5; ++nLibro) ficheros << FicheroOsis(fuentes, nLibro);
+  ficheros << fuentes.sDiccionarioStrong;
+  for (int nTema = 0; nTema < cnPaginasAyuda; ++nTema) ficheros << QDir(fuentes.sCarpetaAyuda).filePath(PaginaAyuda(nTema));
   const QDir sword(QString::fromStdString(fuentes.sCarpetaSword));
   ficheros << sword.filePath(QString("mods.d/%1.conf").arg(csModuloReinaValera));
   const QDir modulo(sword.filePath(QString("modules/texts/ztext/") + csModuloReinaValera));
   for (const QString& sNombre : modulo.entryList(QDir::Files, QDir::Name)) ficheros << modulo.filePath(sNombre);
   return std::string("datos ") + csVersionDatos + ", Qt " + qVersion() + ", SWORD " +
-         sword::SWVersion::currentVersion.getText() + "\n" + gsDescribirFicheros(ficheros);
+         sword::SWVersion::currentVersion.getText() + "\n" + csFuentesYLicencias + gsDescribirFicheros(ficheros);
 }
 
 void Escribir(const QString& sRuta, const std::string& sBytes) {
@@ -73,9 +94,47 @@ Libro LeerLibroHebreo(const FuentesDatos& fuentes, int nLibro) {
   }
 }
 
+// The help pages are written by hand in datos/ayuda; they go into the folder unchanged.
+void CopiarAyuda(const QDir& ayuda, const FuentesDatos& fuentes) {
+  for (int nTema = 0; nTema < cnPaginasAyuda; ++nTema) {
+    QFile fuente(QDir(fuentes.sCarpetaAyuda).filePath(PaginaAyuda(nTema)));
+    if (!fuente.open(QIODevice::ReadOnly)) throw std::runtime_error("no se puede leer " + fuente.fileName().toStdString());
+    Escribir(ayuda.filePath(PaginaAyuda(nTema)), fuente.readAll().toStdString());
+  }
+}
+
+// The lexicon's 27 pages from the Strong's numbers of the Spanish text and the dictionary.
+size_t EscribirLexico(const QDir& info, const FuentesDatos& fuentes) {
+  QFile fichero(fuentes.sDiccionarioStrong);
+  if (!fichero.open(QIODevice::ReadOnly)) {
+    throw std::runtime_error("no se puede leer " + fichero.fileName().toStdString() + " (paquete bibledit-data)");
+  }
+  std::unordered_map<int, LemaHebreo> diccionario;
+  try {
+    diccionario = gLeerDiccionarioStrong(fichero);
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(fichero.fileName().toStdString() + ": " + e.what());
+  }
+
+  Lexico lexico;
+  for (const QString& sOsis : gaReinaValeraOsis(fuentes.sCarpetaSword)) {
+    for (const FraseTraducida& frase : gaFrasesTraducidas(sOsis)) lexico.Anadir(frase);
+  }
+  size_t nEntradas = 0;
+  for (const char16_t* sLetra : caLetrasLexico) {
+    const QString sLetraPagina = QString::fromUtf16(sLetra);
+    const std::vector<EntradaLexico> entradas = lexico.Entradas(sLetraPagina);
+    nEntradas += entradas.size();
+    Escribir(info.filePath(gsFicheroLexico(sLetraPagina)), gsPaginaLexico(sLetraPagina, entradas, diccionario));
+  }
+  return nEntradas;
+}
+
 // Everything the program reads, written into the empty folder sCarpeta.
 ResumenPreparacion PrepararEn(const QDir& carpeta, const FuentesDatos& fuentes) {
-  if (!carpeta.mkpath("BIBLIA") || !carpeta.mkpath("INFO")) throw std::runtime_error("no se pueden crear las carpetas");
+  if (!carpeta.mkpath("BIBLIA") || !carpeta.mkpath("INFO") || !carpeta.mkpath("AYUDA")) {
+    throw std::runtime_error("no se pueden crear las carpetas");
+  }
   const QDir biblia(carpeta.filePath("BIBLIA"));
   const QDir info(carpeta.filePath("INFO"));
   ResumenPreparacion resumen;
@@ -105,6 +164,8 @@ ResumenPreparacion PrepararEn(const QDir& carpeta, const FuentesDatos& fuentes) 
       throw std::runtime_error("no se puede escribir " + sRuta.toStdString());
     }
   }
+  resumen.nEntradasLexico = EscribirLexico(info, fuentes);
+  CopiarAyuda(QDir(carpeta.filePath("AYUDA")), fuentes);
   return resumen;
 }
 
@@ -113,6 +174,7 @@ ResumenPreparacion PrepararEn(const QDir& carpeta, const FuentesDatos& fuentes) 
 FuentesDatos gFuentesInstaladas() {
   FuentesDatos fuentes;
   fuentes.sFicheroFuente = csFuenteIlustraciones;
+  fuentes.sCarpetaAyuda = ZV_CARPETA_AYUDA;
   return fuentes;
 }
 

@@ -10,12 +10,16 @@ struct FuentesDatos {
   QString sCarpetaOsis = "/usr/share/bibledit/sources/morphhb";  // bibledit-data
   std::string sCarpetaSword = "/usr/share/sword";                // sword-text-sparv
   QString sFicheroFuente;                                        // culmus, for the pictures
+  QString sDiccionarioStrong =                                   // bibledit-data, for the lexicon
+      "/usr/share/bibledit/sources/hebrewlexicon/HebrewStrong.xml";
+  QString sCarpetaAyuda;                                         // the help pages, datos/ayuda
 };
 FuentesDatos gFuentesInstaladas();
 
 struct ResumenPreparacion {
   bool bYaAlDia = false;                 // the folder was complete and current: nothing done
   std::array<size_t, 5> aLetrasLibro{};  // letters of each book, when prepared
+  size_t nEntradasLexico = 0;            // headwords on the lexicon's pages, when prepared
 };
 
 // Makes sDestino a complete, current data folder. The folder is built beside it under a

@@ -36,9 +36,10 @@ int main(int argc, char* argv[]) {
     }
     size_t nTotal = 0;
     for (const size_t n : resumen.aLetrasLibro) nTotal += n;
-    std::printf("%s preparada en %.1f s: %zu letras (%zu, %zu, %zu, %zu, %zu).\n", qPrintable(sDestino),
-                reloj.elapsed() / 1000.0, nTotal, resumen.aLetrasLibro[0], resumen.aLetrasLibro[1],
-                resumen.aLetrasLibro[2], resumen.aLetrasLibro[3], resumen.aLetrasLibro[4]);
+    std::printf("%s preparada en %.1f s: %zu letras (%zu, %zu, %zu, %zu, %zu), %zu entradas del léxico.\n",
+                qPrintable(sDestino), reloj.elapsed() / 1000.0, nTotal, resumen.aLetrasLibro[0],
+                resumen.aLetrasLibro[1], resumen.aLetrasLibro[2], resumen.aLetrasLibro[3], resumen.aLetrasLibro[4],
+                resumen.nEntradasLexico);
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "preparar_datos: %s\n", e.what());

@@ -2,6 +2,7 @@
 // spaRV1909eb (Debian package sword-text-sparv).
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,7 @@ constexpr const char* csModuloReinaValera = "spaRV1909eb";
 // mods.d (the user's own SWORD folders are not read). Throws std::runtime_error when the
 // module is missing.
 std::vector<Libro> gLeerReinaValera(const std::string& sCarpetaSword);
+
+// The raw OSIS markup of every verse of the same range, in order, with the module's
+// Strong's numbers on its words (<w lemma="strong:H0776">); no render filter is applied.
+std::vector<QString> gaReinaValeraOsis(const std::string& sCarpetaSword);

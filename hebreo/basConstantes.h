@@ -4,6 +4,8 @@
 #include <cstdint>
 
 constexpr const char* csTitulo = "Zarvelin";
+// The title phrase of the first status panel.
+constexpr const char* csFraseTitulo = "Ormendal";
 
 // Files of the data folder.
 constexpr const char* csFicheroTexto = "PENTA.H";
@@ -23,6 +25,11 @@ constexpr int16_t cnMinLetrasPalabras = 2;
 constexpr int16_t cnMaxLetrasPalabras = 30;
 constexpr int16_t cnPalabrasTema = 28;
 constexpr int16_t cnTemas = 9;
+
+// The label rows of the step frames: the separator between the Latin and the Hebrew part and
+// the gap on each side of it, in twips.
+constexpr const char* csSeparador = "  -  ";
+constexpr int32_t cnSeparacionEtiquetas = 10;
 
 // Search types (`gnTipoBusqueda`).
 constexpr int16_t cnTipoEstandar = 0;

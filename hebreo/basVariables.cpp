@@ -33,6 +33,19 @@ bool gbAbortar;
 int16_t gnResultadoActual1;
 int16_t gnResultadoActual3;
 double gdLongitudTexto;
+bool gbTeclaPulsada;
+int32_t glColorTermino;
+std::array<int32_t, 11> glColores;
+int16_t gnLibro;
+int16_t gnIdiomaLibro;
+int16_t gnCapituloLibro;
+int16_t gnIlusActual;
+int16_t gnSegundosIlus;
+double gdInicioUso;
+int16_t gnErroresTiempoUso;
+int16_t gnColorImpresion;
+int16_t gnResolucionImpresion;
+bool gbImprimir;
 
 namespace {
 // The letter tables hold their contents from the start, before any term can be typed.
@@ -41,12 +54,16 @@ struct Inicio {
 } gInicio;
 }  // namespace
 
-void gReiniciarVariables() {
+void gRellenarTablasLetras() {
   gsLetrasHeb =
       "\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEB\xEA\xEC\xEE\xED\xF0\xEF\xF1\xF2\xF4\xF3\xF6\xF5\xF7\xF8\xF9\xFA";
   gsLetrasEsp = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\xD1";
   gsAlfabetoHebreo = "\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEB\xEC\xEE\xF0\xF1\xF2\xF4\xF6\xF7\xF8\xF9\xFA";
   gsEquivalencias = "\xEB\xEA\xEB-\xEE\xED\xEE-\xF0\xEF\xF0-\xF4\xF3\xF4-\xF6\xF5\xF6";
+}
+
+void gReiniciarVariables() {
+  gRellenarTablasLetras();
   gnTipoBusqueda = 0;
   gdDistanciaMaxima = 10000;
   gsModo1 = "L";
@@ -78,4 +95,17 @@ void gReiniciarVariables() {
   gnResultadoActual1 = 0;
   gnResultadoActual3 = 0;
   gdLongitudTexto = 0;
+  glColorTermino = 0;
+  glColores.fill(0);
+  gbTeclaPulsada = false;
+  gnLibro = 0;
+  gnIdiomaLibro = 0;
+  gnCapituloLibro = 0;
+  gnIlusActual = 1;
+  gnSegundosIlus = 0;
+  gdInicioUso = 0;
+  gnErroresTiempoUso = 0;
+  gnColorImpresion = 2;
+  gnResolucionImpresion = 300;
+  gbImprimir = false;
 }

@@ -74,5 +74,34 @@ extern int16_t gnResultadoActual3;
 // Number of letters of the letter text, taken at load.
 extern double gdLongitudTexto;
 
+// A key other than the back key was just typed into a Hebrew term box.
+extern bool gbTeclaPulsada;
+
+// Colours (red + 256 x green + 65536 x blue), set at load: the first term's cells and labels,
+// and the words of the second search by number, entries 1 to 10.
+extern int32_t glColorTermino;
+extern std::array<int32_t, 11> glColores;
+
+// The Bible reader: book 0 to 4, language 0 Hebrew / 1 Spanish, chapter from 0; all three -1
+// while the main window fills the reader's lists.
+extern int16_t gnLibro;
+extern int16_t gnIdiomaLibro;
+extern int16_t gnCapituloLibro;
+
+// Slideshow of the search panel: picture on show (1 to 36) and its ticks so far.
+extern int16_t gnIlusActual;
+extern int16_t gnSegundosIlus;
+// Usage clock: its origin (whole seconds of the wall clock, glSegundosReloj) and its failed ticks.
+extern double gdInicioUso;
+extern int16_t gnErroresTiempoUso;
+
+// Print options: 2 colour / 1 black and white, dots per inch, and whether the dialog was accepted.
+extern int16_t gnColorImpresion;
+extern int16_t gnResolucionImpresion;
+extern bool gbImprimir;
+
+// The letter tables with their fixed contents (the main window's load sets them again).
+void gRellenarTablasLetras();
+
 // Puts every global back to the value it has when the program loads.
 void gReiniciarVariables();

@@ -18,6 +18,7 @@ constexpr int32_t cnLlamadaNoValida = 5;
 constexpr int32_t cnDesbordamiento = 6;
 constexpr int32_t cnSinMemoria = 7;
 constexpr int32_t cnFueraDeIntervalo = 9;
+constexpr int32_t cnDivisionPorCero = 11;
 constexpr int32_t cnFicheroIncorrecto = 52;
 constexpr int32_t cnFicheroNoEncontrado = 53;
 constexpr int32_t cnLecturaTrasFinal = 62;

@@ -1,8 +1,23 @@
-// Results: the status text of the main window and the letter window around a match.
+// Results: the drawing of a match or result into the main window's grid, the colour table,
+// the status text and the letter window around a match.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+// A colour as the program holds it: red + 256 x green + 65536 x blue.
+constexpr int32_t glRGB(int nRojo, int nVerde, int nAzul) { return nRojo + 256 * nVerde + 65536 * nAzul; }
+// A cell that nothing marks, and a cell marked more than once.
+constexpr int32_t clColorBlanco = glRGB(255, 255, 255);
+constexpr int32_t clColorRepetido = glRGB(180, 180, 180);
+
+// Sets glColorTermino and glColores(1..10) to the program's colour table (the main window's load).
+void gRellenarColores();
+
+// Draws match nIndice of the first search (only in wizard step 3), or result nIndice of the
+// second search with its theme word row and its probability (only in step 5), into the grid.
+void gMostrarResultado1(int16_t nIndice);
+void gMostrarResultado3(int16_t nIndice);
 
 // The text of status panel 2; nIcono 1 shows the statistics picture beside it, any other
 // value removes it.

@@ -11,7 +11,8 @@ constexpr unsigned char ccTeclaAtras = 8;
 
 CajaTexto::CajaTexto(Escritura eEscritura, QWidget* pPadre) : QLineEdit(pPadre), m_eEscritura(eEscritura) {
   if (eEscritura == Escritura::Hebrea) {
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Absolute: Qt would otherwise mirror the alignment of a text it finds right-to-left.
+    setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     setLayoutDirection(Qt::LeftToRight);
   }
   connect(this, &QLineEdit::textChanged, this, [this] { textoCambiado(); });

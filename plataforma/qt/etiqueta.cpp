@@ -1,7 +1,10 @@
 #include "plataforma/qt/etiqueta.h"
 
 void Etiqueta::ponerTitulo(const QString& sTitulo) {
-  setText(sTitulo);
+  m_sTitulo = sTitulo;
+  QString sPantalla = sTitulo;
+  sPantalla.replace(QLatin1String("\n\r"), QLatin1String("\n")).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  setText(sPantalla);
   if (m_bAutoTamano) resize(sizeHint());
 }
 

@@ -10,12 +10,16 @@ class Etiqueta : public QLabel {
   explicit Etiqueta(QWidget* pPadre = nullptr) : QLabel(pPadre) {}
 
   // Sets the caption; a label that sizes itself then fits it, its top-left corner staying put.
+  // A line feed and a carriage return together, in either order, show as one line break;
+  // titulo() gives the caption back as it was set.
   void ponerTitulo(const QString& sTitulo);
+  const QString& titulo() const { return m_sTitulo; }
   void ponerAutoTamano(bool bAuto);
   bool autoTamano() const { return m_bAutoTamano; }
 
  private:
   bool m_bAutoTamano = false;
+  QString m_sTitulo;
 };
 
 // A colour of the program: red + 256 x green + 65536 x blue.

@@ -24,6 +24,13 @@ class MatrizControles {
   }
   bool existe(int i) const { return m_elementos.count(i) != 0; }
 
+  // An element placed at design in a container of its own (the same button on every step
+  // frame): element 0 is named like the array, element i gets "_i" added to that name.
+  void anadir(int i, Control* pElemento, const QString& sNombre) {
+    pElemento->setObjectName(i == 0 ? sNombre : sNombre + QLatin1Char('_') + QString::number(i));
+    m_elementos[i] = pElemento;
+  }
+
   // Element i made from element 0: same parent, font, colours, alignment, top, height and
   // left, sizing rule, hidden. An element that exists already is returned as it is.
   Control* crear(int i) {

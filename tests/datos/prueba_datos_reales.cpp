@@ -7,9 +7,14 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <set>
 #include <iterator>
 #include <sstream>
+
+#include "datos/vocablos.h"
 
 namespace {
 
@@ -141,6 +146,137 @@ TEST(DatosReales, TextoEspanolEnWindows1252) {
     for (const char c : sFichero) ASSERT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\r' || c == '\n');
   }
   EXPECT_NE(Leer(Espanol(1)).find("ma\xF1" "ana"), std::string::npos);  // ñ
+}
+
+// The control words of a rich-text page, and whether its braces close every group they open.
+struct FormaRtf {
+  std::set<std::string> palabras;
+  bool bEquilibrada = true;
+};
+
+FormaRtf Forma(const std::string& sRtf) {
+  FormaRtf forma;
+  int nProfundidad = 0;
+  for (size_t i = 0; i < sRtf.size(); ++i) {
+    if (sRtf[i] == '{') {
+      ++nProfundidad;
+    } else if (sRtf[i] == '}') {
+      forma.bEquilibrada = forma.bEquilibrada && --nProfundidad >= 0;
+    } else if (sRtf[i] == '\\' && i + 1 < sRtf.size()) {
+      size_t nFin = i + 1;
+      while (nFin < sRtf.size() && std::isalpha(static_cast<unsigned char>(sRtf[nFin]))) ++nFin;
+      forma.palabras.insert(nFin > i + 1 ? sRtf.substr(i + 1, nFin - i - 1) : sRtf.substr(i + 1, 1));
+      i = nFin > i + 1 ? nFin - 1 : i + 1;
+    }
+  }
+  forma.bEquilibrada = forma.bEquilibrada && nProfundidad == 0;
+  return forma;
+}
+
+// Every page is ASCII, well formed, and uses only the control words the program's reader
+// knows for formatting (a mistyped one would be passed over without a trace).
+void ComprobarPagina(const std::string& sRelativa, const std::string& sRtf) {
+  static const std::set<std::string> conocidas{"rtf", "ansi", "ansicpg", "deff", "uc", "fonttbl", "f", "fswiss",
+                                               "fnil", "fcharset", "colortbl", "red", "green", "blue", "pard",
+                                               "sa", "sb", "li", "fi", "fs", "b", "i", "cf", "par", "u", "'",
+                                               "\\", "{", "}"};
+  ASSERT_FALSE(sRtf.empty()) << sRelativa;
+  EXPECT_EQ(sRtf.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u) << sRelativa;
+  for (const unsigned char c : sRtf) ASSERT_TRUE(c < 0x80 && (c >= 0x20 || c == '\n')) << sRelativa << ": " << int(c);
+  const FormaRtf forma = Forma(sRtf);
+  EXPECT_TRUE(forma.bEquilibrada) << sRelativa;
+  for (const std::string& sPalabra : forma.palabras) EXPECT_EQ(conocidas.count(sPalabra), 1u) << sRelativa << ": \\" << sPalabra;
+}
+
+// The text of an escaped RTF run: \'hh (Latin-1 range) and \uN? back to their characters.
+QString TextoDeRtf(const std::string& sRtf) {
+  QString sTexto;
+  for (size_t i = 0; i < sRtf.size(); ++i) {
+    if (sRtf.compare(i, 2, "\\'") == 0) {
+      sTexto += QChar(std::stoi(sRtf.substr(i + 2, 2), nullptr, 16));
+      i += 3;
+    } else if (sRtf.compare(i, 2, "\\u") == 0 && i + 2 < sRtf.size() &&
+               (std::isdigit(static_cast<unsigned char>(sRtf[i + 2])) || sRtf[i + 2] == '-')) {
+      size_t nCifras = 0;
+      const int nCodigo = std::stoi(sRtf.substr(i + 2), &nCifras);
+      sTexto += QChar(static_cast<char16_t>(nCodigo));
+      i += 2 + nCifras;  // and the fallback character
+    } else {
+      sTexto += QChar(sRtf[i]);
+    }
+  }
+  return sTexto;
+}
+
+const char* const caLetrasLexico[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N",
+                                      "\xC3\x91", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+
+TEST(DatosReales, PaginasDelLexico) {
+  static const QRegularExpression reEntrada(QStringLiteral("^\\\\pard[^{]*\\{\\\\b ([^}]*)\\}: (.*)\\\\par$"));
+  size_t nEntradas = 0;
+  for (const char* sLetra : caLetrasLexico) {
+    const std::string sRelativa = std::string("INFO/LEXICO_") + sLetra + ".RTF";  // Ñ as UTF-8 bytes on disk
+    const std::string sPagina = Leer(sRelativa);
+    ComprobarPagina(sRelativa, sPagina);
+    EXPECT_NE(TextoDeRtf(sPagina).indexOf(QString::fromUtf8("Léxico español/hebreo: ") + QString::fromUtf8(sLetra)), -1)
+        << sRelativa;
+
+    // Every headword on the page of its initial letter, in alphabetical order.
+    QString sAnterior;
+    std::istringstream lineas(sPagina);
+    for (std::string sLinea; std::getline(lineas, sLinea);) {
+      const QRegularExpressionMatch entrada = reEntrada.match(QString::fromLatin1(sLinea));
+      if (!entrada.hasMatch()) continue;
+      const QString sVocablo = TextoDeRtf(entrada.captured(1).toStdString());
+      EXPECT_EQ(gsLetraDelVocablo(sVocablo), QString::fromUtf8(sLetra)) << sLinea;
+      EXPECT_TRUE(sAnterior.isEmpty() || gbVocabloAntes(sAnterior, sVocablo)) << sLinea;
+      EXPECT_NE(entrada.captured(2).indexOf("(Strong "), -1) << sLinea;
+      sAnterior = sVocablo;
+      ++nEntradas;
+    }
+  }
+  EXPECT_GT(nEntradas, 10000u);
+}
+
+TEST(DatosReales, EntradasConocidasDelLexico) {
+  // "tierra" translates אֶרֶץ (Strong 776) hundreds of times, and אֲדָמָה (127) too.
+  const std::string sT = Leer("INFO/LEXICO_T.RTF");
+  const std::string sTierra = "{\\b tierra}: {\\f1\\fs28\\cf3 \\u1488?\\u1462?\\u1512?\\u1462?\\u1509?} {\\i \\u700?erets} (Strong 776): ";
+  const size_t nTierra = sT.find(sTierra);
+  ASSERT_NE(nTierra, std::string::npos);
+  std::string sVeces = sT.substr(nTierra + sTierra.size(), sT.find(' ', nTierra + sTierra.size()) - nTierra - sTierra.size());
+  sVeces.erase(std::remove(sVeces.begin(), sVeces.end(), '.'), sVeces.end());
+  EXPECT_GT(std::stoi(sVeces), 600);
+  const std::string sLineaTierra = sT.substr(nTierra, sT.find('\n', nTierra) - nTierra);
+  EXPECT_NE(sLineaTierra.find("(Strong 127)"), std::string::npos) << sLineaTierra;
+
+  // "Dios": אֱלֹהִים (430), spelled with its capital.
+  EXPECT_NE(Leer("INFO/LEXICO_D.RTF")
+                .find("{\\b Dios}: {\\f1\\fs28\\cf3 \\u1488?\\u1457?\\u1500?\\u1465?\\u1492?\\u1460?\\u1497?\\u1501?} "),
+            std::string::npos);
+  // Empty words are no entries.
+  for (const char* sVacia : {"{\\b y}:", "{\\b la}:", "{\\b que}:", "{\\b de}:"}) {
+    EXPECT_EQ(Leer(std::string("INFO/LEXICO_") + static_cast<char>(std::toupper(sVacia[4])) + ".RTF").find(sVacia),
+              std::string::npos)
+        << sVacia;
+  }
+}
+
+TEST(DatosReales, PaginasDeAyuda) {
+  const char* const caTitulos[6] = {"Zarvelin", "Búsqueda principal", "Búsqueda secundaria", "Conversión de fechas",
+                                    "Imprimir y guardar", "Léxico español/hebreo"};
+  for (int nTema = 0; nTema < 6; ++nTema) {
+    const std::string sNombre = "AYUDA_0" + std::to_string(nTema) + ".RTF";
+    const std::string sPagina = Leer("AYUDA/" + sNombre);
+    ComprobarPagina(sNombre, sPagina);
+    std::ifstream fuente(std::string(ZV_CARPETA_FUENTES) + "/../datos/ayuda/" + sNombre, std::ios::binary);
+    EXPECT_TRUE(sPagina == std::string(std::istreambuf_iterator<char>(fuente), {})) << sNombre << " is not its source";
+    // The title of the topic heads its page.
+    const QString sTexto = TextoDeRtf(sPagina);
+    const qsizetype nTitulo = sTexto.indexOf(QString::fromUtf8(caTitulos[nTema]));
+    static const QRegularExpression reFinParrafo(QStringLiteral("\\\\par(?![a-z])"));
+    EXPECT_TRUE(nTitulo >= 0 && nTitulo < sTexto.indexOf(reFinParrafo)) << sNombre;
+  }
 }
 
 TEST(DatosReales, Ilustraciones) {

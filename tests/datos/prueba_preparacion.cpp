@@ -94,7 +94,7 @@ TEST_F(Preparacion, ColocarConservaLoQueLaNuevaNoTrae) {
   EXPECT_EQ(Leer("NUEVA/BIBLIA/PENTA.H"), "viejo");  // the old folder, for the caller to remove
 }
 
-// Two real runs over the installed packages (about a second each).
+// Real runs over the installed packages (a couple of seconds each).
 TEST_F(Preparacion, PreparaUnaVezYRehaceSoloLoQueFalta) {
   int nArgumentos = 1;
   char sNombre[] = "pruebas_datos";
@@ -105,34 +105,61 @@ TEST_F(Preparacion, PreparaUnaVezYRehaceSoloLoQueFalta) {
   // A world-writable parent, as /tmp is: the data folder takes the user's umask, not that.
   namespace fs = std::filesystem;
   fs::permissions(temporal.path().toStdString(), fs::perms::all | fs::perms::sticky_bit);
+  // The help pages from a copy of their sources, so that one can be changed.
+  FuentesDatos fuentes = gFuentesInstaladas();
+  for (int nTema = 0; nTema < 6; ++nTema) {
+    const QString sPagina = QString("AYUDA_%1.RTF").arg(nTema, 2, 10, QChar('0'));
+    QFile fuente(QDir(fuentes.sCarpetaAyuda).filePath(sPagina));
+    ASSERT_TRUE(fuente.open(QIODevice::ReadOnly)) << fuente.fileName().toStdString();
+    Escribir("AYUDA_FUENTE/" + sPagina, fuente.readAll());
+  }
+  fuentes.sCarpetaAyuda = Ruta("AYUDA_FUENTE");
+
   const mode_t nMascaraAnterior = ::umask(027);
-  const ResumenPreparacion resumen = gPrepararDatos(Ruta("DATOS"), gFuentesInstaladas(), Ruta("preparar_datos"));
+  const ResumenPreparacion resumen = gPrepararDatos(Ruta("DATOS"), fuentes, Ruta("preparar_datos"));
   ::umask(nMascaraAnterior);
   EXPECT_FALSE(resumen.bYaAlDia);
   EXPECT_EQ(std::accumulate(resumen.aLetrasLibro.begin(), resumen.aLetrasLibro.end(), size_t{0}), 304850u);
+  EXPECT_GT(resumen.nEntradasLexico, 10000u);
 
   QStringList esperados{"BIBLIA/PENTA.H", "SELLO.TXT"};
   for (int nCodigo = 224; nCodigo <= 250; ++nCodigo) esperados << QString("BIBLIA/%1.H").arg(nCodigo);
   for (int n = 1; n <= 5; ++n) esperados << QString("INFO/L%1E.TXT").arg(n) << QString("INFO/L%1H.TXT").arg(n);
   for (int n = 1; n <= 36; ++n) esperados << QString("INFO/ILUS_%1.BMP").arg(n, 2, 10, QChar('0'));
+  for (const QChar cLetra : QString::fromUtf8("ABCDEFGHIJKLMNÑOPQRSTUVWXYZ")) {
+    esperados << QString("INFO/LEXICO_%1.RTF").arg(cLetra);
+  }
+  for (int n = 0; n < 6; ++n) esperados << QString("AYUDA/AYUDA_%1.RTF").arg(n, 2, 10, QChar('0'));
   esperados.sort();
   EXPECT_EQ(Ficheros("DATOS"), esperados);  // no settings file: the program starts as on its first run
   EXPECT_EQ(static_cast<int>(fs::status(Ruta("DATOS").toStdString()).permissions()), 0750);
   EXPECT_EQ(static_cast<int>(fs::status(Ruta("DATOS/BIBLIA").toStdString()).permissions()), 0750);
   EXPECT_EQ(static_cast<int>(fs::status(Ruta("DATOS/BIBLIA/PENTA.H").toStdString()).permissions()), 0640);
   EXPECT_EQ(QDir(temporal.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList({"DATOS", "preparar_datos"}));  // no temporary folder, no lock left
+            QStringList({"AYUDA_FUENTE", "DATOS", "preparar_datos"}));  // no temporary folder, no lock left
 
   Escribir("DATOS/INFO/ORM.INI", "[AYUDA]\r\nSTARTUP=N\r\n");
-  EXPECT_TRUE(gPrepararDatos(Ruta("DATOS"), gFuentesInstaladas(), Ruta("preparar_datos")).bYaAlDia);
+  EXPECT_TRUE(gPrepararDatos(Ruta("DATOS"), fuentes, Ruta("preparar_datos")).bYaAlDia);
 
   const QByteArray ilustracion = Leer("DATOS/INFO/ILUS_07.BMP");
   QFile::remove(Ruta("DATOS/INFO/ILUS_07.BMP"));
-  EXPECT_FALSE(gPrepararDatos(Ruta("DATOS"), gFuentesInstaladas(), Ruta("preparar_datos")).bYaAlDia);
+  EXPECT_FALSE(gPrepararDatos(Ruta("DATOS"), fuentes, Ruta("preparar_datos")).bYaAlDia);
   EXPECT_EQ(Leer("DATOS/INFO/ILUS_07.BMP"), ilustracion);
   EXPECT_EQ(Leer("DATOS/INFO/ORM.INI"), "[AYUDA]\r\nSTARTUP=N\r\n");
+
+  // A help page rewritten in the sources reaches the folder at the next preparation.
+  const QByteArray nuevaPagina = "{\\rtf1\\ansi\\ansicpg1252 P\\'e1gina nueva.\\par}\n";
+  Escribir("AYUDA_FUENTE/AYUDA_04.RTF", nuevaPagina);
+  EXPECT_FALSE(gPrepararDatos(Ruta("DATOS"), fuentes, Ruta("preparar_datos")).bYaAlDia);
+  EXPECT_EQ(Leer("DATOS/AYUDA/AYUDA_04.RTF"), nuevaPagina);
   EXPECT_EQ(QDir(temporal.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList({"DATOS", "preparar_datos"}));
+            QStringList({"AYUDA_FUENTE", "DATOS", "preparar_datos"}));
+
+  // A missing help page stops the preparation and leaves the folder as it was.
+  QFile::remove(Ruta("AYUDA_FUENTE/AYUDA_02.RTF"));
+  EXPECT_THROW(gPrepararDatos(Ruta("DATOS"), fuentes, Ruta("preparar_datos")), std::runtime_error);
+  EXPECT_EQ(Leer("DATOS/AYUDA/AYUDA_04.RTF"), nuevaPagina);
+  EXPECT_TRUE(QFileInfo::exists(Ruta("DATOS/AYUDA/AYUDA_02.RTF")));
 }
 
 }  // namespace

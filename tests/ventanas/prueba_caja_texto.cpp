@@ -111,6 +111,8 @@ TEST_F(CajaHebrea, LaPrimeraLetraGuardadaSeVeALaIzquierda) {
   ASSERT_GE(nIzquierdaTinta, 0);
   ASSERT_GE(nIzquierdaAlta, 0);
   EXPECT_GT(nIzquierdaAlta, nIzquierdaTinta + 3);
+  // Right-aligned: the word ends near the right edge, far from the left one.
+  EXPECT_GT(nIzquierdaTinta, imagen.width() / 2);
 }
 
 TEST(CajaLatina, TextoWindows1252YCursorEnCero) {

@@ -1,0 +1,81 @@
+// The main window, off screen, over the real data folder (ZV_DATOS, else build/DATOS): its
+// load until it is shown, a chapter change in the reader, and the resident memory of the
+// process with the window open.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "plataforma/rutas.h"
+#include "ventanas/frmPrincipal.h"
+
+namespace {
+
+// The program folder: the parent of the DATOS folder given, or the build folder.
+std::string CarpetaPrograma() {
+  if (const char* s = std::getenv("ZV_DATOS")) {
+    std::string sDatos = s;
+    while (sDatos.size() > 1 && sDatos.back() == '/') sDatos.pop_back();
+    const auto nBarra = sDatos.find_last_of('/');
+    return nBarra == std::string::npos ? std::string(".") : sDatos.substr(0, nBarra);
+  }
+  return ZV_CARPETA_COMPILACION;
+}
+
+// Resident memory of this process, in MB.
+double MemoriaResidente() {
+  std::ifstream f("/proc/self/status");
+  std::string sLinea;
+  while (std::getline(f, sLinea))
+    if (sLinea.rfind("VmRSS:", 0) == 0) return std::stod(sLinea.substr(6)) / 1024.0;
+  return 0;
+}
+
+void BM_CargaPrincipalHastaMostrada(benchmark::State& estado) {
+  gFijarCarpetaPrograma(CarpetaPrograma());
+  for (auto _ : estado) {
+    auto* p = new frmPrincipal;
+    p->Form_Load();
+    p->showMaximized();
+    QCoreApplication::processEvents();
+    estado.PauseTiming();
+    delete p;
+    QCoreApplication::processEvents();
+    estado.ResumeTiming();
+  }
+  estado.counters["rss_MB"] = MemoriaResidente();
+}
+BENCHMARK(BM_CargaPrincipalHastaMostrada)->Unit(benchmark::kMillisecond);
+
+// Chapter changes in the shown reader; the last chapter of Genesis reads its whole book file.
+void BM_CambioDeCapitulo(benchmark::State& estado) {
+  gFijarCarpetaPrograma(CarpetaPrograma());
+  auto* p = new frmPrincipal;
+  p->Form_Load();
+  p->showMaximized();
+  QCoreApplication::processEvents();
+  p->cboIdiomaLibro->setCurrentIndex(static_cast<int>(estado.range(0)));
+  bool bUltimo = false;
+  for (auto _ : estado) {
+    bUltimo = !bUltimo;
+    p->cboCapituloLibro->setCurrentIndex(bUltimo ? 49 : 0);
+    QCoreApplication::processEvents();
+  }
+  estado.counters["rss_MB"] = MemoriaResidente();
+  delete p;
+}
+BENCHMARK(BM_CambioDeCapitulo)->Arg(0)->Arg(1)->ArgName("idioma")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

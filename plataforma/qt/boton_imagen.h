@@ -1,0 +1,14 @@
+// A tall push button with its picture above its caption, like the toolbar-style buttons of the
+// windows' design. It stays a QPushButton: click, mnemonic, default and cancel roles as usual.
+#pragma once
+
+#include <QIcon>
+#include <QPushButton>
+
+class BotonImagen : public QPushButton {
+ public:
+  BotonImagen(const QString& sTitulo, const QIcon& icono, QWidget* pPadre = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* pEvento) override;
+};
