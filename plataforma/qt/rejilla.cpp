@@ -10,6 +10,7 @@
 
 namespace {
 const QColor ccLineas(192, 192, 192);
+const QColor ccFondoSinCeldas(128, 128, 128);
 constexpr int cnMedidaInicial = 64;  // pixels, before the window sets its own
 }  // namespace
 
@@ -106,6 +107,9 @@ void RejillaLetras::pintar(QPainter& pintor, const QRect& zona) const {
 
 void RejillaLetras::paintEvent(QPaintEvent* pEvento) {
   QPainter pintor(viewport());
+  // Beyond the last row and column the grid shows its own dark background, as grids do, so
+  // that the cells stand out from the unused space.
+  pintor.fillRect(pEvento->rect(), ccFondoSinCeldas);
   pintor.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
   pintar(pintor, pEvento->rect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value()));
 }
