@@ -76,12 +76,22 @@ QImage RejillaLetras::imagen() const {
   QImage imagen(tamano + QSize(1, 1), QImage::Format_RGB32);
   imagen.fill(Qt::white);
   QPainter pintor(&imagen);
-  pintar(pintor, QRect(QPoint(0, 0), tamano + QSize(1, 1)));
+  pintar(pintor, QRect(QPoint(0, 0), tamano + QSize(1, 1)), font());
   return imagen;
 }
 
-void RejillaLetras::pintar(QPainter& pintor, const QRect& zona) const {
-  pintor.setFont(font());
+void RejillaLetras::dibujar(QPainter& pintor) const {
+  // A font in points would be sized for the device (a printer has many more dots per inch),
+  // so the letters take the pixel size they have on screen, which the painter then scales.
+  QFont fuente = font();
+  if (fuente.pixelSize() <= 0) fuente.setPixelSize(qRound(fuente.pointSizeF() * logicalDpiY() / 72.0));
+  pintor.save();
+  pintar(pintor, QRect(QPoint(0, 0), tamanoContenido() + QSize(1, 1)), fuente);
+  pintor.restore();
+}
+
+void RejillaLetras::pintar(QPainter& pintor, const QRect& zona, const QFont& fuente) const {
+  pintor.setFont(fuente);
   pintor.setRenderHint(QPainter::TextAntialiasing);
   int y = 0;
   for (int f = 0; f < m_nFilas; y += m_anAltos[f], ++f) {
@@ -111,7 +121,7 @@ void RejillaLetras::paintEvent(QPaintEvent* pEvento) {
   // that the cells stand out from the unused space.
   pintor.fillRect(pEvento->rect(), ccFondoSinCeldas);
   pintor.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-  pintar(pintor, pEvento->rect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+  pintar(pintor, pEvento->rect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value()), font());
 }
 
 void RejillaLetras::resizeEvent(QResizeEvent* pEvento) {
