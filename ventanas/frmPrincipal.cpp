@@ -142,6 +142,8 @@ void frmPrincipal::Conectar() {
   alCambiar(txtBusquedaHeb1, &frmPrincipal::txtBusquedaHeb1_Change);
   alCambiar(txtBusquedaEsp3, &frmPrincipal::txtBusquedaEsp3_Change);
   alCambiar(txtBusquedaHeb3, &frmPrincipal::txtBusquedaHeb3_Change);
+  txtBusquedaHeb1->alPulsarTecla = [this](unsigned char c) { return txtBusquedaHeb1_KeyPress(c); };
+  txtBusquedaHeb3->alPulsarTecla = [this](unsigned char c) { return txtBusquedaHeb3_KeyPress(c); };
 
   connect(tmrBuscandoAnimado, &QTimer::timeout, this, [this] { tmrBuscandoAnimado_Timer(); });
   connect(tmrIlus, &QTimer::timeout, this, [this] { tmrIlus_Timer(); });

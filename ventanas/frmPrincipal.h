@@ -226,6 +226,27 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
   void PonerBotonCancelar(QPushButton* pBoton);
   QFrame* MarcoDePaso(int16_t nPaso) const;
 
+  // The step engine: the actions of each step change, the label rows of the step frames and
+  // the results counter. The two changes whose label rows yield return false when they ended
+  // early on a failure.
+  void PasoDe1A2();
+  void PasoAl1(int16_t nDesde);
+  void PasoDe2A3();
+  bool PasoDe3A4();
+  void PasoDe4A3();
+  bool PasoDe4A5();
+  void PasoDe5A3();
+  void VolverAlPaso3();
+  void ReiniciarEntradaPaso3();
+  void FilaTermino(Etiqueta* pEsp, Etiqueta* pSep, Etiqueta* pHeb);
+  void QuitarPalabras(MatrizControles<Etiqueta>& esp, MatrizControles<Etiqueta>& heb);
+  void FilaPalabras(MatrizControles<Etiqueta>& esp, Etiqueta* pSep, MatrizControles<Etiqueta>& heb);
+  void PonerContador(int16_t nActual, int16_t nTotal);
+
+  // Term entry: the checks of "&Aceptar" and the filter of every change of a term box.
+  void TraducirTerminosBusqueda(int16_t nPaso);
+  void FiltrarCaracteres(CajaTexto* pCaja, char cTipo);
+
   // Small handlers of the window.
   void cboDistanciaMaxima1_Click();
   void cboBusquedaTematica3_Click();
@@ -264,6 +285,8 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
   void optBusquedaHeb3_Click();
   void optBusquedaTematica3_Click();
   void cboTipoBusqueda1_Click();
+  unsigned char txtBusquedaHeb1_KeyPress(unsigned char cTecla);
+  unsigned char txtBusquedaHeb3_KeyPress(unsigned char cTecla);
 
   // The on-screen keyboard buttons (filled with the keyboard).
   void cmdTecladoEsp1_Click();

@@ -84,7 +84,12 @@ void CajaTexto::keyPressEvent(QKeyEvent* pEvento) {
   if (alPulsarTecla && sTecla.size() == 1 && sTecla[0].isPrint()) {
     const std::string sByte = gsPantallaAPrograma(sTecla);
     const unsigned char cNuevo = alPulsarTecla(static_cast<unsigned char>(sByte.empty() ? '?' : sByte[0]));
-    const QString sNuevo = m_eEscritura == Escritura::Hebrea ? QString(gcLetraAPantalla(cNuevo))
+    // A Hebrew letter typed on a Hebrew keyboard into a Hebrew box stays the letter it is (its
+    // code may also be that of a Latin character the hook would replace); the hook still sees it.
+    const bool bLetraHebrea = m_eEscritura == Escritura::Hebrea && sTecla[0].script() == QChar::Script_Hebrew &&
+                              sTecla[0].isLetter();
+    const QString sNuevo = bLetraHebrea                             ? sTecla
+                           : m_eEscritura == Escritura::Hebrea ? QString(gcLetraAPantalla(cNuevo))
                                                                : gsLatinoAPantalla(std::string(1, static_cast<char>(cNuevo)));
     QKeyEvent sustituto(pEvento->type(), pEvento->key(), pEvento->modifiers(), sNuevo, pEvento->isAutoRepeat(),
                         static_cast<quint16>(pEvento->count()));
