@@ -14,8 +14,17 @@ CajaTexto::CajaTexto(Escritura eEscritura, QWidget* pPadre) : QLineEdit(pPadre),
     // Absolute: Qt would otherwise mirror the alignment of a text it finds right-to-left.
     setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     setLayoutDirection(Qt::LeftToRight);
+    // Qt takes a text with Hebrew letters for a right-to-left one and would move the caret
+    // backwards on the right arrow; the letters are drawn in stored order, so the arrows move
+    // the caret the way it looks.
+    setCursorMoveStyle(Qt::VisualMoveStyle);
   }
   connect(this, &QLineEdit::textChanged, this, [this] { textoCambiado(); });
+  // The caret never stands before a Hebrew box's direction mark: what is typed there would
+  // land outside the marked text.
+  connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int nNueva) {
+    if (nNueva < desplazamiento() && !m_bEscribiendo) setCursorPosition(desplazamiento());
+  });
 }
 
 // A Hebrew box keeps the left-to-right override in front of its letters, so that Qt lays them
@@ -98,5 +107,11 @@ void CajaTexto::keyPressEvent(QKeyEvent* pEvento) {
     return;
   }
   if (alPulsarTecla && pEvento->key() == Qt::Key_Backspace) alPulsarTecla(ccTeclaAtras);
+  // At the start of a Hebrew box the back key has nothing to delete but the direction mark.
+  if (pEvento->key() == Qt::Key_Backspace && !hasSelectedText() && desplazamiento() > 0 &&
+      cursorPosition() <= desplazamiento()) {
+    pEvento->accept();
+    return;
+  }
   QLineEdit::keyPressEvent(pEvento);
 }

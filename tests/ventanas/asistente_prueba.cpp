@@ -1,6 +1,7 @@
 #include "asistente_prueba.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -76,6 +77,13 @@ void Asistente::ResponderDialogo(const char* sBoton, std::function<void(QWidget*
     if (fComprobar) fComprobar(pDialogo);
     QTest::mouseClick(pDialogo->findChild<QPushButton*>(QLatin1String(sBoton)), Qt::LeftButton);
   });
+}
+
+bool Asistente::Esperar(const std::function<bool()>& bCumplido, int nMilisegundos) {
+  QElapsedTimer reloj;
+  reloj.start();
+  while (!bCumplido() && reloj.elapsed() < nMilisegundos) QTest::qWait(10);
+  return bCumplido();
 }
 
 std::vector<std::string> Asistente::Avisos() const {

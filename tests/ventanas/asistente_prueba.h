@@ -39,6 +39,9 @@ class Asistente : public VentanaPrincipal {
   // (text, buttons) and the window's timers are checked through fComprobar first.
   void ResponderDialogo(const char* sBoton, std::function<void(QWidget*)> fComprobar = nullptr);
 
+  // Lets the event loop run until bCumplido holds or the time is over; whether it holds.
+  static bool Esperar(const std::function<bool()>& bCumplido, int nMilisegundos = 2000);
+
   // The warnings shown so far, in order.
   std::vector<std::string> Avisos() const;
 
