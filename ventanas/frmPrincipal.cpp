@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -70,6 +71,8 @@ frmPrincipal::frmPrincipal() {
   CrearFranjaLogo(pCentro);
   CrearBarraEstado();
 
+  // Enter presses the button that has the keyboard focus, as buttons do on the desktop.
+  for (QPushButton* pBoton : findChildren<QPushButton*>()) pBoton->setAutoDefault(true);
   m_pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   PonerBotonCancelar(cmdSalir1);
   Conectar();

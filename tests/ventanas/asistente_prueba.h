@@ -35,8 +35,8 @@ class Asistente : public VentanaPrincipal {
   // From inside the running searches: every yield pumps the event loop, and fAccion runs once,
   // at the first yield at which bListo holds.
   void AlCeder(std::function<bool()> bListo, std::function<void()> fAccion);
-  // Answers the stop dialog, when it opens, with its button of that name; the dialog's state
-  // (text, buttons) and the window's timers are checked through fComprobar first.
+  // Answers the stop dialog that the next call opens with its button of that name; the dialog's
+  // state (text, buttons) and the window's timers are checked through fComprobar first.
   void ResponderDialogo(const char* sBoton, std::function<void(QWidget*)> fComprobar = nullptr);
 
   // Lets the event loop run until bCumplido holds or the time is over; whether it holds.
