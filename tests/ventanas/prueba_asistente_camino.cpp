@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <algorithm>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -345,6 +347,40 @@ TEST_F(Asistente, TipoDeBusquedaEnEtiquetas) {
   EXPECT_EQ(p->lblTipoBusqueda5b->text(), QStringLiteral("Letra anterior"));
   EXPECT_EQ(Titulo(p->lblBuscadosSobreHeb5), " " + sCrisis + " ");
   EXPECT_EQ(Titulo(p->lblBuscadosHeb5(1)), " " + gsAlterarPalabra(heb("dgb"), 3) + " ");
+}
+
+// What the Hebrew labels draw: the letters in stored order (the final kaf that ends BK in
+// reading order is drawn left-most, reaching below the bet) with a space's gap on each side
+// inside the coloured label, nothing pushed past its edge.
+TEST_F(Asistente, EtiquetasHebreasDibujadas) {
+  BuscarPrimero(QStringLiteral("shalom"));
+  ASSERT_EQ(gnPaso, 3);
+  BuscarSegundo(QStringLiteral("bk"));
+  ASSERT_EQ(gnPaso, 5);
+  for (Etiqueta* pEtiqueta : {p->lblBuscadosSobreHeb5, p->lblBuscadosHeb5(1)}) {
+    SCOPED_TRACE(pEtiqueta->objectName().toStdString());
+    const QImage imagen = pEtiqueta->grab().toImage();
+    int nIzquierda = -1, nDerecha = -1;
+    std::vector<int> anAbajo(static_cast<size_t>(imagen.width()), -1);  // lowest ink of each column
+    for (int x = 0; x < imagen.width(); ++x)
+      for (int y = 0; y < imagen.height(); ++y)
+        if (qGray(imagen.pixel(x, y)) < 100) {
+          if (nIzquierda < 0) nIzquierda = x;
+          nDerecha = x;
+          anAbajo[static_cast<size_t>(x)] = y;
+        }
+    ASSERT_GE(nIzquierda, 0);
+    const int nHuecoDerecho = imagen.width() - 1 - nDerecha;
+    EXPECT_GE(nIzquierda, 2);
+    EXPECT_GE(nHuecoDerecho, 2);
+    EXPECT_LE(std::abs(nIzquierda - nHuecoDerecho), 2);
+    if (pEtiqueta != p->lblBuscadosSobreHeb5) {
+      const int nMasAbajo = *std::max_element(anAbajo.begin(), anAbajo.end());
+      int nColumna = 0;
+      while (anAbajo[static_cast<size_t>(nColumna)] != nMasAbajo) ++nColumna;
+      EXPECT_LT(nColumna, (nIzquierda + nDerecha) / 2);  // the final kaf's stem, in the left half
+    }
+  }
 }
 
 }  // namespace

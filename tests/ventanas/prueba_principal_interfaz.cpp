@@ -117,7 +117,7 @@ TEST_F(Interfaz, FilaDePalabrasDelPaso5) {
   EXPECT_TRUE(pEsp1->isHidden());
   EXPECT_EQ(pEsp1->text(), QStringLiteral(" PEÑA "));
   EXPECT_EQ(pEsp1->palette().color(QPalette::Window), QColor(0, 255, 0));
-  EXPECT_EQ(pHeb2->text(), gsHebreoAPantalla(" " + heb("hwm") + " "));
+  EXPECT_EQ(pHeb2->titulo(), gsHebreoAPantalla(" " + heb("hwm") + " "));
   EXPECT_EQ(pHeb2->palette().color(QPalette::Window), QColor(0, 255, 255));
   EXPECT_EQ(pHeb2->font(), p->lblBuscadosHeb5(0)->font());
   EXPECT_EQ(pEsp1->y(), p->lblBuscadosEsp5(0)->y());
