@@ -4,6 +4,7 @@
 // reach it by name. The window is loaded once per run (frmPrincipal::instancia()).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
@@ -313,4 +314,9 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
   // Counts the chapter reads, so that a read overtaken by a newer one (started during one of
   // its yields) leaves the boxes to the newer one.
   uint64_t m_nLecturas = 0;
+  // The match count of a running search, written at most once per turn of the event loop
+  // (principal_interfaz.cpp): the label it waits for and its text, and the last write.
+  Etiqueta* m_pCuentaPendiente = nullptr;
+  QString m_sCuentaPendiente;
+  QElapsedTimer m_ultimaCuenta;
 };
