@@ -19,6 +19,7 @@
 #include "plataforma/qt/texto_pantalla.h"
 #include "plataforma/qt/twips.h"
 #include "resultados/basResultados.h"
+#include "ventanas/cuenta_resultados.h"
 #include "ventanas/frmPrincipal.h"
 
 namespace {
@@ -301,7 +302,6 @@ void frmPrincipal::FilaPalabras(MatrizControles<Etiqueta>& esp, Etiqueta* pSep, 
   }
 }
 
-// "n de", a line feed and a carriage return, and the total.
 void frmPrincipal::PonerContador(int16_t nActual, int16_t nTotal) {
-  lblCuentaResultados->ponerTitulo(gsUtf8(gsFormatoMiles(nActual) + " de\n\r" + gsFormatoMiles(nTotal)));
+  lblCuentaResultados->ponerTitulo(gsUtf8(gsCuentaResultados(nActual, nTotal)));
 }
