@@ -9,8 +9,10 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "carpeta_programa.h"
@@ -112,24 +114,31 @@ struct Medidas {
   }
 };
 
+// Clicks a "&Buscar" once per run and measures the search it starts; fVolver takes the wizard
+// back to where the next run starts.
+void MedirBusquedas(benchmark::State& estado, QPushButton* pBuscar, QProgressBar* pBarra, const int16_t& nCuenta,
+                    const std::function<void()>& fVolver) {
+  Medidas medidas;
+  for (auto _ : estado) {
+    PinturasProgreso pinturas(pBarra);
+    Bombeos bombeos;
+    pBuscar->click();
+    const double dSegundos = bombeos.segundos();
+    estado.PauseTiming();
+    medidas.anadir(dSegundos, bombeos, pinturas, nCuenta);
+    fVolver();
+    QCoreApplication::processEvents();
+    estado.ResumeTiming();
+  }
+  medidas.poner(estado);
+}
+
 // The heaviest first search of the measurements: six common letters at the highest level.
 void BM_PrimeraBusquedaEnLaVentana(benchmark::State& estado) {
   frmPrincipal* p = VentanaMostrada();
   p->txtBusquedaEsp1->ponerTexto("YHVHVY");
   p->cmdAceptar1->click();
-  Medidas medidas;
-  for (auto _ : estado) {
-    PinturasProgreso pinturas(p->prgProgreso2);
-    Bombeos bombeos;
-    p->cmdBuscar1->click();
-    const double dSegundos = bombeos.segundos();
-    estado.PauseTiming();
-    medidas.anadir(dSegundos, bombeos, pinturas, gnCoincidencias1);
-    p->cmdAtras3->click();
-    QCoreApplication::processEvents();
-    estado.ResumeTiming();
-  }
-  medidas.poner(estado);
+  MedirBusquedas(estado, p->cmdBuscar1, p->prgProgreso2, gnCoincidencias1, [p] { p->cmdAtras3->click(); });
   delete p;
 }
 BENCHMARK(BM_PrimeraBusquedaEnLaVentana)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -142,19 +151,9 @@ void BM_BusquedaTematicaEnLaVentana(benchmark::State& estado) {
   p->cmdBuscar1->click();
   p->optBusquedaTematica3->setChecked(true);
   p->cboBusquedaTematica3->setCurrentIndex(static_cast<int>(estado.range(0)));
-  Medidas medidas;
-  for (auto _ : estado) {
-    PinturasProgreso pinturas(p->prgProgreso4);
-    Bombeos bombeos;
-    p->cmdBuscar3->click();
-    const double dSegundos = bombeos.segundos();
-    estado.PauseTiming();
-    medidas.anadir(dSegundos, bombeos, pinturas, gnCoincidencias3);
+  MedirBusquedas(estado, p->cmdBuscar3, p->prgProgreso4, gnCoincidencias3, [p] {
     if (gnPaso == 5) p->cmdAtras5->click();
-    QCoreApplication::processEvents();
-    estado.ResumeTiming();
-  }
-  medidas.poner(estado);
+  });
   delete p;
 }
 BENCHMARK(BM_BusquedaTematicaEnLaVentana)->Arg(1)->Arg(9)->ArgName("tema")->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -243,6 +243,8 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
   void QuitarPalabras(MatrizControles<Etiqueta>& esp, MatrizControles<Etiqueta>& heb);
   void FilaPalabras(MatrizControles<Etiqueta>& esp, Etiqueta* pSep, MatrizControles<Etiqueta>& heb);
   void PonerContador(int16_t nActual, int16_t nTotal);
+  // "&Cancelar" of step 2 or 4: the stop dialog and the step its answer leads to.
+  void DetenerBusqueda(int16_t nPaso, bool bYaHayResultados);
 
   // Term entry: the checks of "&Aceptar" and the filter of every change of a term box.
   void TraducirTerminosBusqueda(int16_t nPaso);

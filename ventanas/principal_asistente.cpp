@@ -58,51 +58,41 @@ void frmPrincipal::cmdAtras5_Click() {
   CambiarPaso(5, 3);
 }
 
-// Pressed while the first search yields: the search stays paused in its yield while the dialog
-// is open, and learns of the answer through the abort flag when the yield returns.
-void frmPrincipal::cmdCancelar2_Click() {
-  if (gnPaso != 2) return;
+namespace {
+// Where each answer of the stop dialog takes the wizard from the step being stopped; 0 nowhere.
+int16_t nPasoTrasRespuesta(int16_t nPaso, int16_t nRespuesta) {
+  switch (nRespuesta) {
+    case cnMensajeAbortar: return nPaso == 2 ? 1 : 3;
+    case cnMensajeAbortarTodo: return 1;
+    case cnMensajeDetener: return static_cast<int16_t>(nPaso + 1);  // its results step
+    default: return 0;
+  }
+}
+}  // namespace
+
+// Pressed while a search yields: the search stays paused in its yield while the dialog is
+// open, its timers off, and learns of the answer through the abort flag when the yield returns.
+void frmPrincipal::DetenerBusqueda(int16_t nPaso, bool bYaHayResultados) {
   tmrBuscandoAnimado->stop();
   tmrIlus->stop();
-  switch (gnMostrarMensaje(2, gnCoincidencias1 > 0)) {
-    case cnMensajeAbortar:
-    case cnMensajeAbortarTodo:
-      gbAbortar = true;
-      CambiarPaso(2, 1);
-      break;
-    case cnMensajeDetener:
-      gbAbortar = true;
-      CambiarPaso(2, 3);
-      break;
-    case cnMensajeContinuar:
-      tmrBuscandoAnimado->start();
-      tmrIlus->start();
-      break;
-    default: break;
+  const int16_t nRespuesta = gnMostrarMensaje(nPaso, bYaHayResultados);
+  if (nRespuesta == cnMensajeContinuar) {
+    tmrBuscandoAnimado->start();
+    tmrIlus->start();
+    return;
   }
+  const int16_t nHasta = nPasoTrasRespuesta(nPaso, nRespuesta);
+  if (nHasta == 0) return;
+  gbAbortar = true;
+  CambiarPaso(nPaso, nHasta);
+}
+
+void frmPrincipal::cmdCancelar2_Click() {
+  if (gnPaso != 2) return;
+  DetenerBusqueda(2, gnCoincidencias1 > 0);
 }
 
 void frmPrincipal::cmdCancelar4_Click() {
   if (gnPaso != 4) return;
-  tmrBuscandoAnimado->stop();
-  tmrIlus->stop();
-  switch (gnMostrarMensaje(4, gnCoincidencias3 > 0)) {
-    case cnMensajeAbortar:
-      gbAbortar = true;
-      CambiarPaso(4, 3);
-      break;
-    case cnMensajeAbortarTodo:
-      gbAbortar = true;
-      CambiarPaso(4, 1);
-      break;
-    case cnMensajeDetener:
-      gbAbortar = true;
-      CambiarPaso(4, 5);
-      break;
-    case cnMensajeContinuar:
-      tmrBuscandoAnimado->start();
-      tmrIlus->start();
-      break;
-    default: break;
-  }
+  DetenerBusqueda(4, gnCoincidencias3 > 0);
 }
