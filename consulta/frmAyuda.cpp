@@ -59,8 +59,8 @@ class frmAyuda : public VentanaConsulta {
   void cmdSalir_Click() { close(); }
 
   Etiqueta* lblAyuda1;
-  QToolButton* cmdSalir;
-  QToolButton* cmdIniciar;
+  BotonImagen* cmdSalir;
+  BotonImagen* cmdIniciar;
   QCheckBox* chkNoVolverAMostrar;
 };
 
@@ -97,8 +97,8 @@ frmAyuda::frmAyuda() : VentanaConsulta("frmAyuda", QStringLiteral(" - Ayuda")) {
   chkNoVolverAMostrar->hide();
 
   connect(cboAyuda, &QComboBox::currentIndexChanged, this, [this] { cboAyuda_Click(); });
-  connect(cmdIniciar, &QToolButton::clicked, this, [this] { cmdIniciar_Click(); });
-  connect(cmdSalir, &QToolButton::clicked, this, [this] { cmdSalir_Click(); });
+  connect(cmdIniciar, &QPushButton::clicked, this, [this] { cmdIniciar_Click(); });
+  connect(cmdSalir, &QPushButton::clicked, this, [this] { cmdSalir_Click(); });
 }
 
 void frmAyuda::Form_Load() {

@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
-#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -21,6 +20,7 @@
 #include "consulta/frmAyuda.h"
 #include "hebreo/basFormatos.h"
 #include "plataforma/fechas.h"
+#include "plataforma/qt/boton_imagen.h"
 #include "plataforma/qt/etiqueta.h"
 #include "plataforma/qt/fuentes.h"
 #include "plataforma/qt/imagenes.h"
@@ -50,7 +50,7 @@ class frmFechas : public QWidget {
                           int nArriba);
   QComboBox* crearLista(const char* sNombre, int nIzquierda, int nArriba, int nAncho);
   QLineEdit* crearCaja(const char* sNombre, int nIzquierda, int nArriba, int nAncho);
-  QToolButton* crearBoton(const char* sNombre, const QString& sTitulo, const char* sIcono, int nIzquierda);
+  BotonImagen* crearBoton(const char* sNombre, const QString& sTitulo, const char* sIcono, int nIzquierda);
 
   void cboDiaF_Click();
   void cboMesF_Click();
@@ -67,8 +67,8 @@ class frmFechas : public QWidget {
   QLineEdit* txtDiaFH;
   QLineEdit* txtMesFH;
   QLineEdit* txtAnoFH;
-  QToolButton* cmdConvertirF;
-  QToolButton* cmdSalirF;
+  BotonImagen* cmdConvertirF;
+  BotonImagen* cmdSalirF;
 
   // The index each list showed last: only a real change of the chosen date clears the result.
   int16_t nDiaAnterior = 0;
@@ -160,15 +160,9 @@ QLineEdit* frmFechas::crearCaja(const char* sNombre, int nIzquierda, int nArriba
   return pCaja;
 }
 
-QToolButton* frmFechas::crearBoton(const char* sNombre, const QString& sTitulo, const char* sIcono,
+BotonImagen* frmFechas::crearBoton(const char* sNombre, const QString& sTitulo, const char* sIcono,
                                    int nIzquierda) {
-  auto* pBoton = new QToolButton(fraFechas);
-  pBoton->setObjectName(QLatin1String(sNombre));
-  pBoton->setText(sTitulo);
-  pBoton->setIcon(gIconoTema(sIcono));
-  pBoton->setIconSize(QSize(32, 32));
-  pBoton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  pBoton->setFocusPolicy(Qt::StrongFocus);
+  BotonImagen* pBoton = gpBotonImagen(fraFechas, sNombre, sTitulo, sIcono);
   gColocar(pBoton, nIzquierda, 540, 855, 1035);
   return pBoton;
 }

@@ -66,7 +66,7 @@ class frmLexico : public VentanaConsulta {
   QLabel* lblLexico1;
   Etiqueta* lblLexicoOnLine;
   Etiqueta* lblAyuda1;
-  QToolButton* cmdSalir;
+  BotonImagen* cmdSalir;
 };
 
 QPointer<frmLexico> gpLexico;
@@ -105,7 +105,7 @@ frmLexico::frmLexico()
   txtLexico = gpCajaPagina(this, "txtLexico");
 
   connect(cboLexico, &QComboBox::currentIndexChanged, this, [this] { cboLexico_Click(); });
-  connect(cmdSalir, &QToolButton::clicked, this, [this] { cmdSalir_Click(); });
+  connect(cmdSalir, &QPushButton::clicked, this, [this] { cmdSalir_Click(); });
   gVistaPreviaTeclas(this, [this](const QKeyEvent& tecla) { Form_KeyDown(tecla); });
 }
 

@@ -71,13 +71,8 @@ void VentanaConsulta::showEvent(QShowEvent* pEvento) {
   }
 }
 
-QToolButton* gpBotonConImagen(QWidget* pPadre, const char* sNombre, const QString& sTitulo, const char* sIcono) {
-  auto* pBoton = new QToolButton(pPadre);
-  pBoton->setObjectName(QString::fromLatin1(sNombre));
-  pBoton->setText(sTitulo);
-  pBoton->setIcon(gIconoTema(sIcono));
-  pBoton->setIconSize(QSize(32, 32));
-  pBoton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+BotonImagen* gpBotonConImagen(QWidget* pPadre, const char* sNombre, const QString& sTitulo, const char* sIcono) {
+  BotonImagen* pBoton = gpBotonImagen(pPadre, sNombre, sTitulo, sIcono);
   gDimensionar(pBoton, cnAnchoBoton, cnAltoBoton);
   return pBoton;
 }

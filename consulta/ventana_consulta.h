@@ -8,7 +8,7 @@
 #include <QAbstractButton>
 #include <QString>
 #include <QTextBrowser>
-#include <QToolButton>
+#include "plataforma/qt/boton_imagen.h"
 #include <QWidget>
 #include <string>
 
@@ -35,7 +35,7 @@ class VentanaConsulta : public QWidget {
 };
 
 // A button with a picture above its caption, 855 x 1035 twips like every one of the program.
-QToolButton* gpBotonConImagen(QWidget* pPadre, const char* sNombre, const QString& sTitulo, const char* sIcono);
+BotonImagen* gpBotonConImagen(QWidget* pPadre, const char* sNombre, const QString& sTitulo, const char* sIcono);
 
 // The page box: read-only rich text, links not followed.
 QTextBrowser* gpCajaPagina(QWidget* pPadre, const char* sNombre);

@@ -69,9 +69,7 @@ QPushButton* CrearBoton(QWidget* pPadre, const char* sNombre, const QString& sTi
 
 BotonImagen* CrearBotonImagen(QWidget* pPadre, const char* sNombre, const QString& sTitulo, const char* sIcono,
                               int nIzquierda, int nArriba, int nAncho, int nAlto) {
-  auto* p = new BotonImagen(sTitulo, gIconoTema(sIcono), pPadre);
-  p->setObjectName(QString::fromLatin1(sNombre));
-  p->setAutoDefault(false);
+  BotonImagen* p = gpBotonImagen(pPadre, sNombre, sTitulo, sIcono);
   gColocar(p, nIzquierda, nArriba, nAncho, nAlto);
   return p;
 }

@@ -4,6 +4,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "plataforma/qt/imagenes.h"
+
 BotonImagen::BotonImagen(const QString& sTitulo, const QIcon& icono, QWidget* pPadre) : QPushButton(sTitulo, pPadre) {
   setIcon(icono);
 }
@@ -35,4 +37,12 @@ void BotonImagen::paintEvent(QPaintEvent*) {
     foco.rect = rect().adjusted(3, 3, -3, -3);
     pintor.drawPrimitive(QStyle::PE_FrameFocusRect, foco);
   }
+}
+
+BotonImagen* gpBotonImagen(QWidget* pPadre, const char* sNombre, const QString& sTitulo, const char* sIcono) {
+  auto* pBoton = new BotonImagen(sTitulo, gIconoTema(sIcono), pPadre);
+  pBoton->setObjectName(QString::fromLatin1(sNombre));
+  pBoton->setAutoDefault(false);
+  pBoton->setFocusPolicy(Qt::StrongFocus);
+  return pBoton;
 }

@@ -12,3 +12,7 @@ class BotonImagen : public QPushButton {
  protected:
   void paintEvent(QPaintEvent* pEvento) override;
 };
+
+// A picture button named sNombre with its caption (mnemonics as usual) and the theme icon
+// sIcono; it is never an automatic default button and takes the focus by Tab and by click.
+BotonImagen* gpBotonImagen(QWidget* pPadre, const char* sNombre, const QString& sTitulo, const char* sIcono);

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
-#include <QToolButton>
+#include <QAbstractButton>
 #include <array>
 #include <tuple>
 #include <vector>
@@ -58,7 +58,7 @@ void Elegir(int nDia, int nMes, int nAno) {
   Lista("cboAnoF")->setCurrentIndex(nAno - 1900);
 }
 
-void Pulsar(const char* sBoton) { Control_<QToolButton>(sBoton)->click(); }
+void Pulsar(const char* sBoton) { Control_<QAbstractButton>(sBoton)->click(); }
 
 // Lets a closed window be deleted.
 void Vaciar() {
@@ -208,8 +208,8 @@ TEST_F(Conversor, IntroConvierteHoyEnSeguida) {
         << sFoco;
   }
   // On a focused button Enter presses that button.
-  Control_<QToolButton>("cmdSalirF")->setFocus();
-  QTest::keyClick(Control_<QToolButton>("cmdSalirF"), Qt::Key_Enter);
+  Control_<QAbstractButton>("cmdSalirF")->setFocus();
+  QTest::keyClick(Control_<QAbstractButton>("cmdSalirF"), Qt::Key_Enter);
   Vaciar();
   EXPECT_EQ(Ventana(), nullptr);
 }
