@@ -70,12 +70,3 @@ void BM_CambioDeCapitulo(benchmark::State& estado) {
 BENCHMARK(BM_CambioDeCapitulo)->Arg(0)->Arg(1)->ArgName("idioma")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -37,6 +37,13 @@ constexpr int16_t cnTipoAtbash = 1;
 constexpr int16_t cnTipoSiguiente = 2;
 constexpr int16_t cnTipoAnterior = 3;
 
+// The names of the search types by `gnTipoBusqueda` and of the search levels by
+// `gdDistanciaMaxima` (UTF-8), as the lists, the labels and the report show them.
+constexpr const char* csNombresTipos[] = {"Estándar", "Atbash (inversión alfabética)", "Letra siguiente",
+                                          "Letra anterior"};
+constexpr double cdNiveles[] = {1000, 5000, 10000};
+constexpr const char* csNombresNiveles[] = {"Simple (1.000)", "Extendida (5.000)", "Avanzada (10.000)"};
+
 // The warning of a search that found nothing.
 constexpr const char* csNingunaCoincidencia =
     "No se ha encontrado ninguna coincidencia de los términos buscados. Inténtelo con nuevos términos si lo desea.";

@@ -9,25 +9,34 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "hebreo/basFormatos.h"
 #include "plataforma/cuadros.h"
 #include "plataforma/error_ejecucion.h"
 
-template <class Paso>
-bool gbEjecutarPaso(const char* sProcedimiento, Paso&& fPaso) {
+// The same convention with another reporter (the printing reports through its own variant);
+// fInformar receives the procedure's name, the error number and its description and returns
+// the answer.
+template <class Informar, class Paso>
+bool gbEjecutarPasoInformando(Informar&& fInformar, const char* sProcedimiento, Paso&& fPaso) {
   for (;;) {
     int16_t nRespuesta;
     try {
       fPaso();
       return true;
     } catch (const ErrorEjecucion& e) {
-      nRespuesta = gnMostrarError(sProcedimiento, e.numero, e.what());
+      nRespuesta = fInformar(sProcedimiento, e.numero, e.what());
     } catch (const std::bad_alloc&) {
-      nRespuesta = gnMostrarError(sProcedimiento, errores::cnSinMemoria, "Memoria insuficiente");
+      nRespuesta = fInformar(sProcedimiento, errores::cnSinMemoria, "Memoria insuficiente");
     } catch (const std::out_of_range&) {
-      nRespuesta = gnMostrarError(sProcedimiento, errores::cnFueraDeIntervalo, "El subíndice está fuera del intervalo");
+      nRespuesta = fInformar(sProcedimiento, errores::cnFueraDeIntervalo, "El subíndice está fuera del intervalo");
     }
     if (nRespuesta != cnRespuestaReintentar) return false;
   }
+}
+
+template <class Paso>
+bool gbEjecutarPaso(const char* sProcedimiento, Paso&& fPaso) {
+  return gbEjecutarPasoInformando(gnMostrarError, sProcedimiento, std::forward<Paso>(fPaso));
 }

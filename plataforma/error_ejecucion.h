@@ -20,7 +20,10 @@ constexpr int32_t cnSinMemoria = 7;
 constexpr int32_t cnFueraDeIntervalo = 9;
 constexpr int32_t cnDivisionPorCero = 11;
 constexpr int32_t cnFicheroIncorrecto = 52;
+constexpr int32_t cnDiscoLleno = 61;
 constexpr int32_t cnFicheroNoEncontrado = 53;
 constexpr int32_t cnLecturaTrasFinal = 62;
 constexpr int32_t cnAccesoRuta = 75;
+constexpr int32_t cnElementoNoExiste = 340;
+constexpr int32_t cnErrorImpresora = 482;
 }  // namespace errores

@@ -10,7 +10,11 @@ namespace {
 int16_t mostrar(IconoCuadro eIcono, BotonesCuadro eBotones, const std::string& sTitulo, const std::string& sTexto) {
   QMessageBox cuadro(QApplication::activeWindow());
   cuadro.setWindowTitle(QString::fromStdString(sTitulo));
-  cuadro.setText(QString::fromStdString(sTexto));
+  // The program's messages break their lines with carriage returns, as the system's boxes
+  // showed them; here a line break is a line feed.
+  QString sMostrado = QString::fromStdString(sTexto);
+  sMostrado.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  cuadro.setText(sMostrado);
   switch (eIcono) {
     case IconoCuadro::Critico: cuadro.setIcon(QMessageBox::Critical); break;
     case IconoCuadro::Pregunta: cuadro.setIcon(QMessageBox::Question); break;

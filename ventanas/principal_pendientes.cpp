@@ -1,6 +1,5 @@
-// Handlers of the main window whose behaviour comes with the step engine, the term checks,
-// the on-screen keyboard, the result browsing, printing and the report. They are
-// connected to their controls already.
+// Handlers of the main window whose behaviour comes with the step engine, the term checks and
+// the on-screen keyboard. They are connected to their controls already.
 #include "ventanas/frmPrincipal.h"
 
 void frmPrincipal::cmdAceptar1_Click() {}
@@ -27,9 +26,4 @@ void frmPrincipal::cmdTecladoEsp1_Click() {}
 void frmPrincipal::cmdTecladoHeb1_Click() {}
 void frmPrincipal::cmdTecladoEsp3_Click() {}
 void frmPrincipal::cmdTecladoHeb3_Click() {}
-
-void frmPrincipal::cmdAnteriorResultado_Click() {}
-void frmPrincipal::cmdSiguienteResultado_Click() {}
-void frmPrincipal::cmdImprimirResultado_Click() {}
-void frmPrincipal::cmdGuardarResultado_Click() {}
 

@@ -10,6 +10,7 @@
 
 namespace {
 const QColor ccLineas(192, 192, 192);
+const QColor ccFondoSinCeldas(128, 128, 128);
 constexpr int cnMedidaInicial = 64;  // pixels, before the window sets its own
 }  // namespace
 
@@ -75,12 +76,22 @@ QImage RejillaLetras::imagen() const {
   QImage imagen(tamano + QSize(1, 1), QImage::Format_RGB32);
   imagen.fill(Qt::white);
   QPainter pintor(&imagen);
-  pintar(pintor, QRect(QPoint(0, 0), tamano + QSize(1, 1)));
+  pintar(pintor, QRect(QPoint(0, 0), tamano + QSize(1, 1)), font());
   return imagen;
 }
 
-void RejillaLetras::pintar(QPainter& pintor, const QRect& zona) const {
-  pintor.setFont(font());
+void RejillaLetras::dibujar(QPainter& pintor) const {
+  // A font in points would be sized for the device (a printer has many more dots per inch),
+  // so the letters take the pixel size they have on screen, which the painter then scales.
+  QFont fuente = font();
+  if (fuente.pixelSize() <= 0) fuente.setPixelSize(qRound(fuente.pointSizeF() * logicalDpiY() / 72.0));
+  pintor.save();
+  pintar(pintor, QRect(QPoint(0, 0), tamanoContenido() + QSize(1, 1)), fuente);
+  pintor.restore();
+}
+
+void RejillaLetras::pintar(QPainter& pintor, const QRect& zona, const QFont& fuente) const {
+  pintor.setFont(fuente);
   pintor.setRenderHint(QPainter::TextAntialiasing);
   int y = 0;
   for (int f = 0; f < m_nFilas; y += m_anAltos[f], ++f) {
@@ -106,8 +117,11 @@ void RejillaLetras::pintar(QPainter& pintor, const QRect& zona) const {
 
 void RejillaLetras::paintEvent(QPaintEvent* pEvento) {
   QPainter pintor(viewport());
+  // Beyond the last row and column the grid shows its own dark background, as grids do, so
+  // that the cells stand out from the unused space.
+  pintor.fillRect(pEvento->rect(), ccFondoSinCeldas);
   pintor.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-  pintar(pintor, pEvento->rect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+  pintar(pintor, pEvento->rect().translated(horizontalScrollBar()->value(), verticalScrollBar()->value()), font());
 }
 
 void RejillaLetras::resizeEvent(QResizeEvent* pEvento) {

@@ -36,6 +36,10 @@ class RejillaLetras : public QAbstractScrollArea {
 
   // The whole contents, every cell, at the grid's own scale.
   QImage imagen() const;
+  // The same contents painted onto any painter, from (0, 0), at the grid's own scale in pixels
+  // (tamanoContenido); a page scales the painter to its place and size, and the letters keep
+  // their size relative to the cells whatever the device's resolution.
+  void dibujar(QPainter& pintor) const;
   // Pixels of all columns and of all rows.
   QSize tamanoContenido() const;
 
@@ -50,7 +54,7 @@ class RejillaLetras : public QAbstractScrollArea {
   };
   const Celda& celda(int nFila, int nColumna) const { return m_aCeldas.at(indice(nFila, nColumna)); }
   size_t indice(int nFila, int nColumna) const;
-  void pintar(QPainter& pintor, const QRect& zona) const;
+  void pintar(QPainter& pintor, const QRect& zona, const QFont& fuente) const;
   void ajustarBarras();
 
   int m_nFilas;

@@ -3,6 +3,9 @@
 // loaded once per run.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -19,7 +22,14 @@ bool gbArrancado = false;
 
 class Arranque : public VentanaPrincipal {
  protected:
-  void Arrancar(const char* sConfiguracion) {
+  // The help start page of a first run, open: the main window already loaded behind it, hidden.
+  static QWidget* PaginaDeInicio() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("frmAyuda") && w->isVisible()) return w;
+    return nullptr;
+  }
+
+  void Arrancar(const char* sConfiguracion, bool bPrimeraVez = false) {
     if (sConfiguracion) EscribirInfoBytes("ORM.INI", sConfiguracion);
     QPointer<frmPresentacion> pPresentacion = new frmPresentacion;
     pPresentacion->show();
@@ -32,6 +42,19 @@ class Arranque : public VentanaPrincipal {
     pPresentacion->Timer1->start(0);  // the four seconds, at once
     QTRY_VERIFY(frmPrincipal::instancia() != nullptr);
     p = frmPrincipal::instancia();
+    if (bPrimeraVez) {
+      QWidget* pAyuda = PaginaDeInicio();
+      ASSERT_TRUE(pAyuda);
+      EXPECT_FALSE(p->isVisible());
+      EXPECT_EQ(pAyuda->findChild<QComboBox*>(QStringLiteral("cboAyuda"))->currentIndex(), 0);
+      auto* pIniciar = pAyuda->findChild<QAbstractButton*>(QStringLiteral("cmdIniciar"));
+      ASSERT_TRUE(pIniciar && !pIniciar->isHidden());
+      pIniciar->click();
+      BorrarPendientes();
+      EXPECT_FALSE(PaginaDeInicio());
+    } else {
+      EXPECT_FALSE(PaginaDeInicio());
+    }
     EXPECT_TRUE(p->isVisible());
     EXPECT_TRUE(p->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Zarvelin"));
@@ -61,10 +84,11 @@ TEST_F(Arranque, ConfiguracionEnMinusculaAbreLaVentanaPrincipal) {
   Arrancar("[AYUDA]\r\nSTARTUP=s\r\n");
 }
 
-// No settings file: the help start page, which for now leads straight on to the main window.
+// No settings file: the help start page, the main window loaded behind it, hidden, until
+// "Iniciar" shows it.
 TEST_F(Arranque, PrimeraEjecucionLlegaALaVentanaPrincipal) {
   UNA_VEZ_POR_PROCESO();
-  Arrancar(nullptr);
+  Arrancar(nullptr, true);
 }
 
 }  // namespace

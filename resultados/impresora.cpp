@@ -1,0 +1,192 @@
+#include "resultados/impresora.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <vector>
+
+#include "hebreo/basConstantes.h"
+#include "plataforma/error_ejecucion.h"
+#include "plataforma/qt/fuentes.h"
+#include "plataforma/reloj.h"
+
+namespace {
+
+constexpr double cnTwipsPorPulgada = 1440.0;
+
+std::function<std::unique_ptr<Impresora>()> gFabrica;
+
+std::string Utf8(const QString& s) { return s.toStdString(); }
+
+// The page is kept as a list of drawing operations and drawn on the printer only when the
+// document ends: a failure or a cancellation before that has sent nothing anywhere, and a
+// retried end draws the whole page again.
+class ImpresoraQt : public Impresora {
+ public:
+  // A null printer means the PDF file.
+  explicit ImpresoraQt(const QPrinterInfo& impresora) : m_impresora(impresora) {}
+
+  void ponerOrientacionHorizontal() override { m_bHorizontal = true; }
+  void ponerModoColor(int16_t nModo) override { m_nModoColor = nModo; }
+  void ponerCalidad(int16_t nPuntosPorPulgada) override { m_nCalidad = nPuntosPorPulgada; }
+
+  void pintarDibujo(const DibujoPagina& dibujo, int nX, int nY, int nAncho, int nAlto) override {
+    if (dibujo.tamano.isEmpty() || !dibujo.pintar) throw ErrorEjecucion(481, "La imagen no es válida");
+    m_aOperaciones.push_back([=](QPainter& p, double k) {
+      p.save();
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      p.translate(nX * k, nY * k);
+      p.scale(nAncho * k / dibujo.tamano.width(), nAlto * k / dibujo.tamano.height());
+      dibujo.pintar(p);
+      p.restore();
+    });
+  }
+
+  void ponerPosicion(int nX, int nY) override {
+    m_nX = nX;
+    m_nY = nY;
+  }
+
+  void ponerFuente(const QString& sNombre, double dPuntos, bool bNegrita) override {
+    m_fuente = gFuente(sNombre, dPuntos, bNegrita);
+  }
+
+  void imprimirLinea(const QString& sTexto) override {
+    m_aOperaciones.push_back([x = m_nX, y = m_nY, fuente = m_fuente, sTexto](QPainter& p, double k) {
+      p.setFont(fuente);
+      p.setPen(Qt::black);
+      p.drawText(QPointF(x * k, y * k + QFontMetricsF(fuente, p.device()).ascent()), sTexto);
+    });
+  }
+
+  void terminarDocumento() override {
+    if (m_aOperaciones.empty()) return;
+    QPrinter impresora(QPrinter::HighResolution);
+    QTemporaryFile temporal;
+    if (m_impresora.isNull()) {
+      prepararPdf(temporal);
+      impresora.setOutputFormat(QPrinter::PdfFormat);
+      impresora.setOutputFileName(temporal.fileName());
+    } else {
+      impresora.setPrinterName(m_impresora.printerName());
+    }
+    impresora.setDocName(QString::fromUtf8(csTitulo));
+    impresora.setPageOrientation(m_bHorizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
+    impresora.setColorMode(m_nModoColor == 1 ? QPrinter::GrayScale : QPrinter::Color);
+    if (m_nCalidad > 0) impresora.setResolution(m_nCalidad);
+
+    QPainter pintor;
+    if (!pintor.begin(&impresora)) throw errorDispositivo(temporal);
+    const double k = impresora.resolution() / cnTwipsPorPulgada;
+    try {
+      for (const auto& fOperacion : m_aOperaciones) fOperacion(pintor, k);
+    } catch (...) {
+      // A page that could not be drawn whole is not sent.
+      impresora.abort();
+      pintor.end();
+      throw;
+    }
+    if (!pintor.end()) throw errorDispositivo(temporal);
+
+    if (m_impresora.isNull()) {
+      colocarPdf(temporal);
+    } else {
+      m_sDispositivo = Utf8(m_impresora.printerName());
+    }
+    m_aOperaciones.clear();
+  }
+
+  void cancelarDocumento() override { m_aOperaciones.clear(); }
+
+  std::string nombreDispositivo() const override {
+    return m_impresora.isNull() ? m_sDispositivo : Utf8(m_impresora.printerName());
+  }
+
+ private:
+  ErrorEjecucion errorDispositivo(const QTemporaryFile& temporal) const {
+    if (m_impresora.isNull())
+      return ErrorEjecucion(errores::cnAccesoRuta,
+                            "No se puede escribir el fichero '" + Utf8(QFileInfo(temporal.fileName()).absolutePath()) +
+                                "/" + Utf8(nombrePdf()) + "'");
+    return ErrorEjecucion(errores::cnErrorImpresora,
+                          "La impresora '" + Utf8(m_impresora.printerName()) + "' no acepta el documento");
+  }
+
+  // The documents folder, created when missing; the home folder when the system names none.
+  static QString carpetaPdf() {
+    const QString sDocumentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return sDocumentos.isEmpty() ? QDir::homePath() : sDocumentos;
+  }
+
+  QString nombrePdf() const {
+    const QDateTime momento = QDateTime::fromSecsSinceEpoch(glSegundosReloj());
+    return QString::fromUtf8(csTitulo) + momento.toString(QStringLiteral(" yyyy-MM-dd HH.mm.ss")) +
+           QStringLiteral(".pdf");
+  }
+
+  void prepararPdf(QTemporaryFile& temporal) {
+    const QString sCarpeta = carpetaPdf();
+    if (!QDir().mkpath(sCarpeta))
+      throw ErrorEjecucion(errores::cnAccesoRuta, "No se puede crear la carpeta '" + Utf8(sCarpeta) + "'");
+    temporal.setFileTemplate(sCarpeta + QStringLiteral("/.") + QString::fromUtf8(csTitulo) +
+                             QStringLiteral("-XXXXXX.pdf"));
+    if (!temporal.open())
+      throw ErrorEjecucion(errores::cnAccesoRuta, "No se puede escribir en la carpeta '" + Utf8(sCarpeta) + "'");
+    temporal.close();
+    m_sDispositivo.clear();
+  }
+
+  // A complete PDF ends with its end-of-file mark; a page cut short (a full disk) does not.
+  static bool PdfCompleto(const QString& sRuta) {
+    QFile fichero(sRuta);
+    if (!fichero.open(QIODevice::ReadOnly) || fichero.size() < 6) return false;
+    fichero.seek(std::max<qint64>(0, fichero.size() - 64));
+    return fichero.readAll().contains("%%EOF");
+  }
+
+  // The finished file takes its name; a name already taken gets " (2)", " (3)"... so that no
+  // earlier page is overwritten.
+  void colocarPdf(QTemporaryFile& temporal) {
+    const QString sCarpeta = QFileInfo(temporal.fileName()).absolutePath();
+    const QString sNombre = nombrePdf();
+    if (!PdfCompleto(temporal.fileName()))
+      throw ErrorEjecucion(errores::cnDiscoLleno,
+                           "El fichero '" + Utf8(sCarpeta + QLatin1Char('/') + sNombre) + "' no se ha podido escribir entero");
+    QString sRuta = sCarpeta + QLatin1Char('/') + sNombre;
+    for (int n = 2; QFileInfo::exists(sRuta); ++n)
+      sRuta = sCarpeta + QLatin1Char('/') + sNombre.chopped(4) + QStringLiteral(" (%1).pdf").arg(n);
+    if (!temporal.rename(sRuta))
+      throw ErrorEjecucion(errores::cnAccesoRuta, "No se puede escribir el fichero '" + Utf8(sRuta) + "'");
+    temporal.setAutoRemove(false);
+    m_sDispositivo = Utf8(sRuta);
+  }
+
+  QPrinterInfo m_impresora;
+  bool m_bHorizontal = false;
+  int16_t m_nModoColor = 2;
+  int16_t m_nCalidad = 0;
+  int m_nX = 0;
+  int m_nY = 0;
+  QFont m_fuente;
+  std::vector<std::function<void(QPainter&, double)>> m_aOperaciones;
+  std::string m_sDispositivo;
+};
+
+}  // namespace
+
+std::unique_ptr<Impresora> gpCrearImpresora() {
+  if (gFabrica) return gFabrica();
+  const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();
+  return std::make_unique<ImpresoraQt>(predeterminada);
+}
+
+void gFijarFabricaImpresora(std::function<std::unique_ptr<Impresora>()> fFabrica) { gFabrica = std::move(fFabrica); }
+
+std::unique_ptr<Impresora> gpCrearImpresoraPdf() { return std::make_unique<ImpresoraQt>(QPrinterInfo()); }

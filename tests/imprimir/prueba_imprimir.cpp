@@ -1,0 +1,584 @@
+// The printed page and the print-options dialog: the dialog's defaults, keys and memory; the
+// page's operations in steps 3 and 5 on a scripted printer; failures with Retry and Cancel;
+// and real PDF pages read back with pdftotext and pdftoppm.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFrame>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "EntornoPruebas.h"
+#include "EstadoLimpio.h"
+#include "ImpresoraGuionada.h"
+#include "PrincipalSimulada.h"
+#include "hebreo/basVariables.h"
+#include "plataforma/error_ejecucion.h"
+#include "plataforma/qt/boton_imagen.h"
+#include "plataforma/qt/rejilla.h"
+#include "plataforma/qt/texto_pantalla.h"
+#include "plataforma/qt/twips.h"
+#include "plataforma/reloj.h"
+#include "resultados/basImprimir.h"
+#include "resultados/frmImpresora.h"
+#include "resultados/impresora.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The first term MOSHE, its Hebrew letters in display order (he, shin, mem).
+const std::string csHebreoMoshe = "\xE4\xF9\xEE";
+const std::vector<std::string> casLatinas = {"<Fecha: 5763>", "PAZ", "AMOR"};
+// Hebrew label k holds Latin word n - k + 1: AMOR, PAZ, the year's numerals.
+const std::vector<std::string> casHebreas = {"\xF8\xE5\xEE\xE0", "\xE6\xF4", "\xE2\xF1\xFA\xE4"};
+const QString csProbabilidad = QStringLiteral("Probabilidad: 1 entre 2.345.678");
+
+std::string Pantalla(const std::string& sHebreo) { return gsHebreoAPantalla(sHebreo).toStdString(); }
+
+// Runs the action on the print-options dialog as soon as it shows modally.
+void AlAbrirDialogo(std::function<void(frmImpresora&)> fAccion) {
+  auto* pTemporizador = new QTimer;
+  pTemporizador->setInterval(1);
+  QObject::connect(pTemporizador, &QTimer::timeout, [pTemporizador, fAccion] {
+    auto* p = dynamic_cast<frmImpresora*>(QApplication::activeModalWidget());
+    if (!p || !p->isVisible()) return;
+    pTemporizador->stop();
+    pTemporizador->deleteLater();
+    fAccion(*p);
+  });
+  pTemporizador->start();
+}
+
+// A key pressed where the user's keyboard would send it: the widget with the focus.
+void Tecla(frmImpresora& d, Qt::Key eTecla) {
+  QWidget* pFoco = QApplication::focusWidget();
+  QTest::keyClick(pFoco && d.isAncestorOf(pFoco) ? pFoco : static_cast<QWidget*>(&d), eTecla);
+}
+
+// A letter window of the example: every cell a letter, the term yellow down the middle row.
+std::string PanoDePrueba() {
+  std::string s;
+  for (int k = 0; k < 1271; ++k) s += static_cast<char>(0xE0 + (k * 7) % 27);
+  return s;
+}
+
+class ImprimirPano : public EstadoLimpio {
+ protected:
+  ImprimirPano() : instalada(guion) {
+    ventana.ponerTermino("MOSHE", csHebreoMoshe);
+    ventana.ponerPano(PanoDePrueba());
+    for (int k = 640; k <= 642; ++k) ventana.colorearCelda(k, QColor(255, 255, 0));
+  }
+
+  void imprimir(int16_t nPaso, std::function<void(frmImpresora&)> fAccion) {
+    AlAbrirDialogo(std::move(fAccion));
+    gImprimirPano(ventana.flxResultados, "Zarvelin", nPaso);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back to normal";
+  }
+  static void aceptar(frmImpresora& d) { d.cmdAceptar->click(); }
+
+  // The page of step 5 after a search of three words, the probability in status panel 2.
+  void prepararPaso5() {
+    gnPaso = 5;
+    gsModo3 = "L";
+    gnPalabras3 = 3;
+    ventana.ponerPalabras(casLatinas, casHebreas);
+    ventana.ponerEstado(csProbabilidad);
+  }
+
+  std::vector<std::string> cabecera() const {
+    return {"horizontal", "color 2", "calidad 300", "dibujo 1500 0 3000 600", "posicion 5500 0",
+            "fuente Courier New 24 negrita", "linea Zarvelin"};
+  }
+  std::string fuenteRejilla() const {
+    return "fuente " + ventana.flxResultados->font().family().toStdString() + " 14 negrita";
+  }
+
+  PrincipalSimulada ventana;
+  GuionImpresora guion;
+  ImpresoraGuionadaInstalada instalada;
+};
+
+TEST(DialogoImpresora, AlCargar) {
+  const struct {
+    int16_t color, resolucion;
+    bool bBlancoYNegro;
+    int nIndice;
+  } casos[] = {{2, 300, false, 1}, {1, 150, true, 0}, {2, 600, false, 2}, {1, 300, true, 1},
+               {0, 72, false, 1},  {3, 0, false, 1},  {2, 1200, false, 1}};
+  for (const auto& c : casos) {
+    gnColorImpresion = c.color;
+    gnResolucionImpresion = c.resolucion;
+    frmImpresora d;
+    EXPECT_EQ(d.optColor2->isChecked(), c.bBlancoYNegro) << c.color;
+    EXPECT_EQ(d.optColor1->isChecked(), !c.bBlancoYNegro) << c.color;
+    EXPECT_EQ(d.cboResoluciones->currentIndex(), c.nIndice) << c.resolucion;
+  }
+  frmImpresora d;
+  EXPECT_EQ(d.windowTitle(), QStringLiteral("Zarvelin - Imprimir"));
+  EXPECT_FALSE(d.windowIcon().isNull());
+  ASSERT_EQ(d.cboResoluciones->count(), 3);
+  EXPECT_EQ(d.cboResoluciones->itemText(0), QStringLiteral("150 ppp"));
+  EXPECT_EQ(d.cboResoluciones->itemText(1), QStringLiteral("300 ppp"));
+  EXPECT_EQ(d.cboResoluciones->itemText(2), QStringLiteral("600 ppp"));
+  EXPECT_FALSE(d.cboResoluciones->isEditable());
+  EXPECT_EQ(d.optColor1->text(), QStringLiteral("Color"));
+  EXPECT_EQ(d.optColor2->text(), QStringLiteral("Blanco y Negro"));
+  EXPECT_EQ(d.lblResoluciones->text(), QStringLiteral("&Resolución:"));
+  EXPECT_EQ(d.lblResoluciones->buddy(), d.cboResoluciones);
+  EXPECT_TRUE(d.cmdAceptar->isDefault());
+  EXPECT_FALSE(d.cmdCancelar->isDefault());
+  EXPECT_EQ(d.cmdAceptar->text(), QStringLiteral("&Aceptar"));
+  EXPECT_EQ(d.cmdCancelar->text(), QStringLiteral("&Cancelar"));
+  // Places in twips inside the frame, the frame 120 twips inside the dialog.
+  EXPECT_EQ(d.fraFechas->geometry(), QRect(gnPixeles(120), gnPixeles(120), gnPixeles(4755), gnPixeles(1455)));
+  EXPECT_EQ(d.cmdAceptar->geometry(), QRect(gnPixeles(2760), gnPixeles(240), gnPixeles(855), gnPixeles(1035)));
+  EXPECT_EQ(d.cmdCancelar->geometry(), QRect(gnPixeles(3720), gnPixeles(240), gnPixeles(855), gnPixeles(1035)));
+  EXPECT_EQ(d.minimumSize(), d.maximumSize());
+  // Both captions whole, the colour option clear of the black-and-white one.
+  for (QRadioButton* p : {d.optColor1, d.optColor2}) EXPECT_GE(p->width(), p->sizeHint().width());
+  EXPECT_LE(d.optColor1->geometry().right(), d.optColor2->x());
+  EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST(DialogoImpresora, Aceptar) {
+  const struct {
+    bool bBlancoYNegro;
+    int nIndice;
+    int16_t color, resolucion;
+  } casos[] = {{false, 0, 2, 150}, {true, 1, 1, 300}, {true, 2, 1, 600}, {false, -1, 2, 300}};
+  for (const auto& c : casos) {
+    gbImprimir = false;
+    frmImpresora d;
+    (c.bBlancoYNegro ? d.optColor2 : d.optColor1)->setChecked(true);
+    d.cboResoluciones->setCurrentIndex(c.nIndice);
+    d.cmdAceptar_Click();
+    EXPECT_EQ(gnColorImpresion, c.color);
+    EXPECT_EQ(gnResolucionImpresion, c.resolucion) << c.nIndice;
+    EXPECT_TRUE(gbImprimir);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+  }
+  frmImpresora d;
+  d.cmdCancelar_Click();
+  EXPECT_FALSE(gbImprimir);
+  EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+TEST_F(ImprimirPano, EscYCancelarNoImprimen) {
+  gnColorImpresion = 1;
+  gnResolucionImpresion = 150;
+  const std::function<void(frmImpresora&)> acciones[] = {
+      [](frmImpresora& d) { Tecla(d, Qt::Key_Escape); },
+      [](frmImpresora& d) { d.cmdCancelar->click(); },
+      [](frmImpresora& d) {  // choices made, then Esc: they are not kept
+        d.optColor1->setChecked(true);
+        d.cboResoluciones->setCurrentIndex(2);
+        Tecla(d, Qt::Key_Escape);
+      },
+  };
+  for (const auto& fAccion : acciones) {
+    cuadros.vistos.clear();
+    gbImprimir = true;
+    imprimir(3, fAccion);
+    EXPECT_FALSE(gbImprimir);
+    ASSERT_EQ(cuadros.vistos.size(), 1u);
+    EXPECT_EQ(cuadros.vistos[0].icono, IconoCuadro::Exclamacion);
+    EXPECT_EQ(cuadros.vistos[0].texto, "Se ha cancelado la impresión.");
+    EXPECT_EQ(guion.impresorasCreadas, 0) << "no printer operation at all";
+    EXPECT_EQ(gnColorImpresion, 1);
+    EXPECT_EQ(gnResolucionImpresion, 150);
+  }
+}
+
+TEST_F(ImprimirPano, IntroAceptaYLasOpcionesSeRecuerdan) {
+  gnPaso = 3;
+  struct Visto {
+    bool bBlancoYNegro;
+    QString sResolucion;
+  };
+  std::vector<Visto> vistos;
+  imprimir(3, [&vistos](frmImpresora& d) {
+    vistos.push_back({d.optColor2->isChecked(), d.cboResoluciones->currentText()});
+    d.optColor2->setChecked(true);
+    d.cboResoluciones->setCurrentIndex(2);
+    Tecla(d, Qt::Key_Return);
+  });
+  EXPECT_EQ(guion.lineas("color"), std::vector<std::string>{"color 1"});
+  EXPECT_EQ(guion.lineas("calidad"), std::vector<std::string>{"calidad 600"});
+  imprimir(3, [&vistos](frmImpresora& d) {
+    vistos.push_back({d.optColor2->isChecked(), d.cboResoluciones->currentText()});
+    Tecla(d, Qt::Key_Escape);
+  });
+  imprimir(3, [&vistos](frmImpresora& d) {
+    vistos.push_back({d.optColor2->isChecked(), d.cboResoluciones->currentText()});
+    Tecla(d, Qt::Key_Return);
+  });
+  ASSERT_EQ(vistos.size(), 3u);
+  EXPECT_FALSE(vistos[0].bBlancoYNegro) << "first print after start-up: colour, 300";
+  EXPECT_EQ(vistos[0].sResolucion, QStringLiteral("300 ppp"));
+  for (size_t i : {1u, 2u}) {
+    EXPECT_TRUE(vistos[i].bBlancoYNegro) << i;
+    EXPECT_EQ(vistos[i].sResolucion, QStringLiteral("600 ppp")) << i;
+  }
+  EXPECT_EQ(guion.impresorasCreadas, 2);
+}
+
+TEST_F(ImprimirPano, PaginaDelPaso3) {
+  gnPaso = 3;
+  ventana.ponerEstado(csProbabilidad);  // never printed in step 3
+  ventana.flxResultados->ponerCeldaActual(12, 30);
+  ventana.flxResultados->ponerFinSeleccion(20, 40);
+  imprimir(3, aceptar);
+  std::vector<std::string> esperado = cabecera();
+  for (const std::string& s :
+       {std::string("posicion 1500 1400"), std::string("fuente Courier New 12 negrita"), std::string("linea Localizado:"),
+        std::string("posicion 3500 1400"), std::string("fuente Courier New 12 negrita"), std::string("linea MOSHE"),
+        std::string("posicion 3500 1600"), fuenteRejilla(), "linea " + Pantalla(csHebreoMoshe),
+        std::string("dibujo 1500 2200 13000 8000"), std::string("terminar")})
+    esperado.push_back(s);
+  EXPECT_EQ(guion.registro, esperado);
+  // The selection shrank to the top-left cell.
+  EXPECT_EQ(ventana.flxResultados->filaActual(), 0);
+  EXPECT_EQ(ventana.flxResultados->columnaActual(), 0);
+  EXPECT_EQ(ventana.flxResultados->filaFinSeleccion(), 0);
+  EXPECT_EQ(ventana.flxResultados->columnaFinSeleccion(), 0);
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].icono, IconoCuadro::Exclamacion);
+  EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\rImpresora de pruebas");
+}
+
+TEST_F(ImprimirPano, PaginaDelPaso5) {
+  prepararPaso5();
+  imprimir(5, aceptar);
+  std::vector<std::string> esperado = cabecera();
+  for (const std::string& s : {std::string("posicion 1500 800"), std::string("fuente Courier New 12 negrita"),
+                               std::string("linea Localizado:"), std::string("posicion 3500 800"),
+                               std::string("fuente Courier New 12 negrita"), std::string("linea <Fecha: 5763> PAZ AMOR"),
+                               std::string("posicion 3500 1000"), fuenteRejilla(),
+                               "linea " + Pantalla(casHebreas[0] + " " + casHebreas[1] + " " + casHebreas[2]),
+                               std::string("posicion 1500 1400"), std::string("fuente Courier New 12 negrita"),
+                               std::string("linea Junto a:"), std::string("posicion 3500 1400"),
+                               std::string("fuente Courier New 12 negrita"), std::string("linea MOSHE"),
+                               std::string("posicion 3500 1600"), fuenteRejilla(), "linea " + Pantalla(csHebreoMoshe),
+                               std::string("posicion 1500 10500"), std::string("fuente Courier New 12 negrita"),
+                               "linea " + csProbabilidad.toStdString(), std::string("dibujo 1500 2200 13000 8000"),
+                               std::string("terminar")})
+    esperado.push_back(s);
+  EXPECT_EQ(guion.registro, esperado);
+}
+
+TEST_F(ImprimirPano, Paso5TemasYLineaDeEstado) {
+  const struct Caso {
+    const char* nombre;
+    const char* modo;
+    int16_t palabrasResultado;
+    QString estado;
+    std::string latinas;
+    bool bLineaEstado;
+  } casos[] = {
+      {"theme, the result found 2 of its words", "T", 2, csProbabilidad, "<Fecha: 5763> PAZ", true},
+      {"theme, 1 word found", "T", 1, csProbabilidad, "<Fecha: 5763>", true},
+      {"word search, blank status panel", "L", 0, QStringLiteral("   "), "<Fecha: 5763> PAZ AMOR", false},
+      {"word search, empty status panel", "J", 0, QString(), "<Fecha: 5763> PAZ AMOR", false},
+  };
+  for (const Caso& c : casos) {
+    guion.registro.clear();
+    prepararPaso5();
+    // Four labels exist; a theme result decides how many are printed.
+    ventana.ponerPalabras({"<Fecha: 5763>", "PAZ", "AMOR", "LUZ"}, {"\xE0", "\xE1", "\xE2", "\xE3"});
+    gsModo3 = c.modo;
+    gnResultadoActual3 = 7;
+    gaCoincidencias3[7].palabras = c.palabrasResultado;
+    ventana.ponerEstado(c.estado);
+    imprimir(5, aceptar);
+    const auto lineas = guion.lineas("linea");
+    ASSERT_GE(lineas.size(), 4u) << c.nombre;
+    EXPECT_EQ(lineas[2], "linea " + c.latinas) << c.nombre;
+    const auto posiciones = guion.lineas("posicion 1500 10500");
+    EXPECT_EQ(posiciones.size(), c.bLineaEstado ? 1u : 0u) << c.nombre;
+  }
+}
+
+TEST_F(ImprimirPano, OtroPasoSinBloqueDeTerminos) {
+  imprimir(4, aceptar);
+  std::vector<std::string> esperado = cabecera();
+  esperado.push_back("dibujo 1500 2200 13000 8000");
+  esperado.push_back("terminar");
+  EXPECT_EQ(guion.registro, esperado);
+}
+
+TEST_F(ImprimirPano, FallosConReintentarYCancelar) {
+  const struct Caso {
+    const char* nombre;
+    const char* operacion;
+    int fallos;
+    std::vector<int16_t> respuestas;
+    bool bImpresa;
+    size_t vecesOperacion;
+  } casos[] = {
+      {"the end fails once, Retry", "terminar", 1, {cnRespuestaReintentar}, true, 2},
+      {"the end fails twice, Retry twice", "terminar", 2, {cnRespuestaReintentar, cnRespuestaReintentar}, true, 3},
+      {"the end fails, Cancel", "terminar", 1, {cnRespuestaCancelar}, false, 1},
+      {"the logo fails, Cancel: nothing after it", "dibujo", 1, {cnRespuestaCancelar}, false, 1},
+      {"the colour mode fails, Retry", "color", 1, {cnRespuestaReintentar}, true, 2},
+      {"a text line fails, Retry, then Cancel", "linea", 2, {cnRespuestaReintentar, cnRespuestaCancelar}, false, 2},
+  };
+  for (const Caso& c : casos) {
+    guion = GuionImpresora();
+    guion.fallos[c.operacion] = c.fallos;
+    cuadros.vistos.clear();
+    for (int16_t n : c.respuestas) cuadros.responder(n);
+    gnPaso = 3;
+    imprimir(3, aceptar);
+    EXPECT_EQ(guion.lineas(c.operacion).size(), c.vecesOperacion) << c.nombre;
+    ASSERT_EQ(cuadros.vistos.size(), c.respuestas.size() + (c.bImpresa ? 1 : 0)) << c.nombre;
+    for (size_t i = 0; i < c.respuestas.size(); ++i) {
+      EXPECT_EQ(cuadros.vistos[i].icono, IconoCuadro::Critico) << c.nombre;
+      EXPECT_EQ(cuadros.vistos[i].botones, BotonesCuadro::ReintentarCancelar) << c.nombre;
+      EXPECT_EQ(cuadros.vistos[i].texto,
+                "Se ha producido un error 482 (Printer error) al enviar el documento a la impresora.")
+          << c.nombre;
+    }
+    EXPECT_EQ(guion.registro.back(), c.bImpresa ? "terminar" : "cancelar") << c.nombre;
+    if (c.bImpresa) {
+      EXPECT_EQ(cuadros.vistos.back().texto.rfind("Se ha enviado 1 página a la impresora: ", 0), 0u) << c.nombre;
+    } else if (std::string(c.operacion) == "dibujo") {
+      EXPECT_TRUE(guion.lineas("linea").empty()) << c.nombre;
+    }
+  }
+}
+
+TEST_F(ImprimirPano, RelojDeArenaSoloMientrasImprime) {
+  guion.fallos["terminar"] = 1;
+  std::vector<bool> relojEnCuadro;
+  bool bRelojAlTerminar = false;
+  gFijarFabricaImpresora(nullptr);
+  // The scripted printer again, looking at the pointer when the page ends.
+  struct Mirona : Impresora {
+    GuionImpresora& g;
+    bool& bReloj;
+    Mirona(GuionImpresora& guion, bool& b) : g(guion), bReloj(b) {}
+    void ponerOrientacionHorizontal() override {}
+    void ponerModoColor(int16_t) override {}
+    void ponerCalidad(int16_t) override {}
+    void pintarDibujo(const DibujoPagina&, int, int, int, int) override {}
+    void ponerPosicion(int, int) override {}
+    void ponerFuente(const QString&, double, bool) override {}
+    void imprimirLinea(const QString&) override {}
+    void terminarDocumento() override {
+      bReloj = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+      if (g.fallos["terminar"]-- > 0) throw ErrorEjecucion(482, "Printer error");
+    }
+    void cancelarDocumento() override {}
+    std::string nombreDispositivo() const override { return "x"; }
+  };
+  gFijarFabricaImpresora([&]() -> std::unique_ptr<Impresora> { return std::make_unique<Mirona>(guion, bRelojAlTerminar); });
+  gFijarRespondedorCuadros([&](IconoCuadro, BotonesCuadro eBotones, const std::string&, const std::string&) -> int16_t {
+    relojEnCuadro.push_back(QApplication::overrideCursor() != nullptr);
+    return eBotones == BotonesCuadro::ReintentarCancelar ? cnRespuestaReintentar : cnRespuestaAceptar;
+  });
+  imprimir(3, aceptar);
+  EXPECT_EQ(relojEnCuadro, (std::vector<bool>{false, false})) << "neither the error box nor the confirmation";
+  EXPECT_TRUE(bRelojAlTerminar) << "the hourglass is back for the retried step";
+}
+
+TEST_F(ImprimirPano, EtiquetaQueFalta) {
+  delete ventana.etiqueta("lblBuscadosHeb3");
+  cuadros.responder(cnRespuestaCancelar);
+  imprimir(3, aceptar);
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].texto,
+            "Se ha producido un error 340 (El control 'lblBuscadosHeb3' no existe) al enviar el documento a la impresora.");
+  EXPECT_EQ(guion.registro.back(), "cancelar");
+  EXPECT_TRUE(guion.lineas("terminar").empty());
+}
+
+// ---- Real pages, written as PDF files ----
+
+// 17 December 2026, 10:42:05 on the local clock.
+const int64_t clMomento = QDateTime(QDate(2026, 12, 17), QTime(10, 42, 5)).toSecsSinceEpoch();
+
+QString Ejecutar(const QString& sPrograma, const QStringList& asArgumentos) {
+  QProcess proceso;
+  proceso.start(sPrograma, asArgumentos);
+  if (!proceso.waitForFinished(30000)) return {};
+  return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+// The words of the page, each with its letters in the order they stand on the page from left
+// to right (pdftotext -bbox lists them so).
+QStringList PalabrasDeLaPagina(const QString& sPdf) {
+  QStringList asPalabras;
+  const QString sSalida = Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), sPdf, QStringLiteral("-")});
+  const QRegularExpression palabra(QStringLiteral("<word [^>]*>([^<]*)</word>"));
+  for (auto it = palabra.globalMatch(sSalida); it.hasNext();) asPalabras << it.next().captured(1);
+  return asPalabras;
+}
+
+// The letters of a Hebrew text as they must stand on the page, left to right: in the order held.
+QString LetrasEnOrden(const std::string& sHebreo) {
+  QString s;
+  for (const char c : sHebreo) s += gcLetraAPantalla(static_cast<unsigned char>(c));
+  return s;
+}
+
+// Pixels clearly coloured (not grey) in a rendering of the page.
+int PixelesDeColor(const QImage& imagen) {
+  int n = 0;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) {
+      const QRgb p = imagen.pixel(x, y);
+      n += std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 24;
+    }
+  return n;
+}
+
+class ImprimirPdf : public ImprimirPano {
+ protected:
+  ImprimirPdf()
+      : casa(carpetas.path() + QStringLiteral("/Casa")),
+        variableCasa("HOME", casa.toStdString()),
+        variableConfiguracion("XDG_CONFIG_HOME", (carpetas.path() + QStringLiteral("/configuracion")).toStdString()),
+        documentos(casa + QStringLiteral("/Documents")) {
+    QDir().mkpath(casa);
+    gFijarFabricaImpresora([] { return gpCrearImpresoraPdf(); });
+    gFijarReloj([] { return clMomento; });
+  }
+  ~ImprimirPdf() override { fs::permissions(documentos.toStdString(), fs::perms::owner_all, fs::perm_options::add, ec); }
+
+  QString rutaPdf(const QString& sSufijo = QString()) const {
+    return documentos + QStringLiteral("/Zarvelin 2026-12-17 10.42.05") + sSufijo + QStringLiteral(".pdf");
+  }
+  QStringList ficheros() const {
+    return QDir(documentos).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+  }
+  QImage renderizar(const QString& sPdf, const QString& sNombre) const {
+    const QString sBase = carpetas.path() + QLatin1Char('/') + sNombre;
+    Ejecutar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), sPdf, sBase});
+    return QImage(sBase + QStringLiteral(".png"));
+  }
+
+  QTemporaryDir carpetas;
+  QString casa;
+  VariableEntorno variableCasa;
+  VariableEntorno variableConfiguracion;
+  QString documentos;
+  std::error_code ec;
+};
+
+TEST_F(ImprimirPdf, PaginasDeLosPasos3Y5) {
+  ASSERT_FALSE(QDir(documentos).exists());
+  gnPaso = 3;
+  imprimir(3, aceptar);
+  ASSERT_TRUE(QFileInfo::exists(rutaPdf())) << "the documents folder is created when missing";
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\r" + rutaPdf().toStdString());
+  const QString sPaso3 = Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), rutaPdf(), QStringLiteral("-")});
+  for (const char* s : {"Zarvelin", "Localizado:", "MOSHE"}) EXPECT_TRUE(sPaso3.contains(QLatin1String(s))) << s;
+  EXPECT_FALSE(sPaso3.contains(QStringLiteral("Probabilidad"))) << "no status line in step 3";
+  EXPECT_TRUE(PalabrasDeLaPagina(rutaPdf()).contains(LetrasEnOrden(csHebreoMoshe)))
+      << "the Hebrew term drawn in the order it is held, so that it reads right to left";
+  const QString sInformacion = Ejecutar(QStringLiteral("pdfinfo"), {rutaPdf()});
+  EXPECT_TRUE(sInformacion.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+  const QRegularExpressionMatch tamano =
+      QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(sInformacion);
+  ASSERT_TRUE(tamano.hasMatch());
+  EXPECT_GT(tamano.captured(1).toDouble(), tamano.captured(2).toDouble()) << "landscape";
+
+  cuadros.vistos.clear();
+  prepararPaso5();
+  imprimir(5, aceptar);
+  // The same second: the earlier page keeps its file.
+  ASSERT_TRUE(QFileInfo::exists(rutaPdf(QStringLiteral(" (2)"))));
+  EXPECT_EQ(cuadros.vistos.at(0).texto,
+            "Se ha enviado 1 página a la impresora: \r\r" + rutaPdf(QStringLiteral(" (2)")).toStdString());
+  const QString sPaso5 = Ejecutar(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-layout"), rutaPdf(QStringLiteral(" (2)")), QStringLiteral("-")});
+  for (const QString& s : {QStringLiteral("Zarvelin"), QStringLiteral("Localizado:"), QStringLiteral("<Fecha: 5763> PAZ AMOR"),
+                           QStringLiteral("Junto a:"), QStringLiteral("MOSHE"), csProbabilidad})
+    EXPECT_TRUE(sPaso5.contains(s)) << s.toStdString() << "\n" << sPaso5.toStdString();
+  const QStringList asPalabras = PalabrasDeLaPagina(rutaPdf(QStringLiteral(" (2)")));
+  const int nPrimera = static_cast<int>(asPalabras.indexOf(LetrasEnOrden(casHebreas[0])));
+  ASSERT_GE(nPrimera, 0) << asPalabras.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(asPalabras.mid(nPrimera, 3), (QStringList{LetrasEnOrden(casHebreas[0]), LetrasEnOrden(casHebreas[1]),
+                                                       LetrasEnOrden(casHebreas[2])}))
+      << "Hebrew label 1 leftmost, each word in the order it is held";
+  // Nothing else in the folder: no temporary file left.
+  EXPECT_EQ(ficheros(), (QStringList{QFileInfo(rutaPdf(QStringLiteral(" (2)"))).fileName(), QFileInfo(rutaPdf()).fileName()}));
+}
+
+TEST_F(ImprimirPdf, ColorYGrises) {
+  gnPaso = 3;
+  imprimir(3, aceptar);
+  gFijarReloj([] { return clMomento + 1; });
+  imprimir(3, [](frmImpresora& d) {
+    d.optColor2->setChecked(true);
+    d.cmdAceptar->click();
+  });
+  const QString sGris = documentos + QStringLiteral("/Zarvelin 2026-12-17 10.42.06.pdf");
+  const QImage color = renderizar(rutaPdf(), QStringLiteral("color"));
+  const QImage gris = renderizar(sGris, QStringLiteral("gris"));
+  ASSERT_FALSE(color.isNull());
+  ASSERT_FALSE(gris.isNull());
+  EXPECT_GT(PixelesDeColor(color), 50) << "the yellow term and the golden logo";
+  EXPECT_EQ(PixelesDeColor(gris), 0) << "a black-and-white page is grey";
+}
+
+TEST_F(ImprimirPdf, CarpetaQueNoSePuedeEscribir) {
+  QDir().mkpath(documentos);
+  fs::permissions(documentos.toStdString(), fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string sError = "Se ha producido un error 75 (No se puede escribir en la carpeta '" +
+                             documentos.toStdString() + "') al enviar el documento a la impresora.";
+  {
+    PermisosDeUsuario permisos;
+    cuadros.responder(cnRespuestaCancelar);
+    imprimir(3, aceptar);
+  }
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].texto, sError);
+  EXPECT_TRUE(ficheros().isEmpty());
+
+  // Retry once the folder can be written: the page is written after all.
+  cuadros.vistos.clear();
+  int nCuadros = 0;
+  {
+    PermisosDeUsuario permisos;
+    gFijarRespondedorCuadros([&](IconoCuadro, BotonesCuadro eBotones, const std::string& , const std::string& sTexto) -> int16_t {
+      cuadros.vistos.push_back({IconoCuadro::Critico, eBotones, "", sTexto});
+      ++nCuadros;
+      if (eBotones != BotonesCuadro::ReintentarCancelar) return cnRespuestaAceptar;
+      fs::permissions(documentos.toStdString(), fs::perms::owner_all);
+      return cnRespuestaReintentar;
+    });
+    imprimir(3, aceptar);
+  }
+  ASSERT_EQ(nCuadros, 2);
+  EXPECT_EQ(cuadros.vistos[0].texto, sError);
+  EXPECT_EQ(cuadros.vistos[1].texto, "Se ha enviado 1 página a la impresora: \r\r" + rutaPdf().toStdString());
+  EXPECT_EQ(ficheros(), QStringList{QFileInfo(rutaPdf()).fileName()});
+}
+
+TEST_F(ImprimirPdf, CarpetaQueNoSePuedeCrear) {
+  QFile(casa + QStringLiteral("/Documents")).open(QIODevice::WriteOnly);  // a file where the folder should be
+  cuadros.responder(cnRespuestaCancelar);
+  imprimir(3, aceptar);
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].texto, "Se ha producido un error 75 (No se puede crear la carpeta '" +
+                                         documentos.toStdString() + "') al enviar el documento a la impresora.");
+  EXPECT_TRUE(QFileInfo(documentos).isFile());
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+// The report file: the record byte for byte, its folder, and every way a save can fail.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "EntornoPruebas.h"
+#include "EstadoLimpio.h"
+#include "hebreo/basVariables.h"
+#include "plataforma/reloj.h"
+#include "plataforma/rutas.h"
+#include "ventanas/basInforme.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 17 December 2026, 10:42:05 on the local clock.
+const int64_t clMomento = QDateTime(QDate(2026, 12, 17), QTime(10, 42, 5)).toSecsSinceEpoch();
+
+// The first search of the examples: MOSHE, standard, level 10000, 1,234 matches.
+void PrimeraBusqueda() {
+  gsBusquedaEsp1 = "MOSHE";
+  gnTipoBusqueda = 0;
+  gdDistanciaMaxima = 10000;
+  gnCoincidencias1 = 1234;
+  gnPaso = 3;
+}
+
+// The second search: the year 5763 and the words PAZ and AMOR, 12 results.
+void SegundaBusquedaPalabras() {
+  gsModo3 = "L";
+  gnPalabras3 = 3;
+  gsPalabrasEsp3[1] = "<Fecha: 5763>";
+  gsPalabrasEsp3[2] = "PAZ";
+  gsPalabrasEsp3[3] = "AMOR";
+  gnCoincidencias3 = 12;
+  gnPaso = 5;
+}
+
+const std::string csRegistroPaso3 =
+    "B\xFAsqueda\r\n"
+    "    Fecha:      17/12/2026\r\n"
+    "    Hora:       10:42\r\n"
+    "    Busqueda 1:\r\n"
+    "         Texto:             'MOSHE'\r\n"
+    "         Tipo de b\xFAsqueda:  Est\xE1ndar\r\n"
+    "         Nivel de b\xFAsqueda: Avanzada (10.000)\r\n"
+    "         Resultados:        1.234\r\n";
+
+const std::string csRegistroPaso5 = csRegistroPaso3 +
+    "    Busqueda 2:\r\n"
+    "         Texto:             '<Fecha: 5763> PAZ AMOR'\r\n"
+    "         Resultados:        12\r\n";
+
+std::string Leer(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+void Escribir(const fs::path& ruta, const std::string& sBytes) { std::ofstream(ruta, std::ios::binary) << sBytes; }
+
+class Informe : public EstadoLimpio {
+ protected:
+  Informe()
+      : casa(fs::path(carpetas.path().toStdString()) / "Casa Mixta"),
+        programa(fs::path(carpetas.path().toStdString()) / "Programa"),
+        variableCasa("HOME", casa.string()) {
+    fs::create_directories(casa / "Documentos");
+    fs::create_directories(programa / "DATOS");
+    carpetaAnterior = gsCarpetaPrograma();
+    gFijarCarpetaPrograma(programa.string());
+    gFijarReloj([] { return clMomento; });
+  }
+  ~Informe() override {
+    gFijarCarpetaPrograma(carpetaAnterior);
+    fs::permissions(casa, fs::perms::owner_all, fs::perm_options::add);
+  }
+
+  fs::path informe() const { return casa / "ZARVELIN.TXT"; }
+  std::string confirmacion(const fs::path& ruta) const {
+    return "Los datos de la búsqueda han sido guardados correctamente en el fichero '" + ruta.string() + "'.";
+  }
+
+  QTemporaryDir carpetas;
+  fs::path casa;
+  fs::path programa;
+  VariableEntorno variableCasa;
+  std::string carpetaAnterior;
+};
+
+TEST_F(Informe, PasoTresYLuegoPasoCinco) {
+  PrimeraBusqueda();
+  gGuardarInforme();
+  EXPECT_EQ(Leer(informe()), csRegistroPaso3) << "the first save: no leading empty lines";
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].icono, IconoCuadro::Informacion);
+  EXPECT_EQ(cuadros.vistos[0].titulo, "Zarvelin");
+  // The path with its letters as they are: "Casa Mixta", not upper-cased.
+  EXPECT_EQ(cuadros.vistos[0].texto, confirmacion(informe()));
+
+  SegundaBusquedaPalabras();
+  gGuardarInforme();
+  EXPECT_EQ(Leer(informe()), csRegistroPaso3 + "\r\n\r\n" + csRegistroPaso5);
+  EXPECT_EQ(cuadros.vistos.size(), 2u);
+}
+
+TEST_F(Informe, Registros) {
+  const struct Caso {
+    const char* nombre;
+    std::function<void()> preparar;
+    std::string esperado;
+  } casos[] = {
+      {"theme search, accented name in the report's code page",
+       [] {
+         PrimeraBusqueda();
+         gnPaso = 5;
+         gsModo3 = "T";
+         gsTema = "Econom\xED" "a";
+         gnPalabras3 = 4;  // not read in a theme search
+         gnCoincidencias3 = 408;
+       },
+       csRegistroPaso3 + "    Busqueda 2:\r\n         Tema:              'Econom\xED" "a'\r\n         Resultados:        408\r\n"},
+      {"Atbash, level 1000, 10,000 matches, a term with \xD1",
+       [] {
+         PrimeraBusqueda();
+         gsBusquedaEsp1 = "PE\xD1" "A";
+         gnTipoBusqueda = 1;
+         gdDistanciaMaxima = 1000;
+         gnCoincidencias1 = 10000;
+       },
+       "B\xFAsqueda\r\n    Fecha:      17/12/2026\r\n    Hora:       10:42\r\n    Busqueda 1:\r\n"
+       "         Texto:             'PE\xD1" "A'\r\n"
+       "         Tipo de b\xFAsqueda:  Atbash (inversi\xF3n alfab\xE9tica)\r\n"
+       "         Nivel de b\xFAsqueda: Simple (1.000)\r\n"
+       "         Resultados:        10.000\r\n"},
+      {"next and previous letter, level 5000",
+       [] {
+         PrimeraBusqueda();
+         gnTipoBusqueda = 3;
+         gdDistanciaMaxima = 5000;
+       },
+       "B\xFAsqueda\r\n    Fecha:      17/12/2026\r\n    Hora:       10:42\r\n    Busqueda 1:\r\n"
+       "         Texto:             'MOSHE'\r\n"
+       "         Tipo de b\xFAsqueda:  Letra anterior\r\n"
+       "         Nivel de b\xFAsqueda: Extendida (5.000)\r\n"
+       "         Resultados:        1.234\r\n"},
+      {"one word, the second search in Hebrew-letter mode",
+       [] {
+         PrimeraBusqueda();
+         gnPaso = 5;
+         gsModo3 = "J";
+         gnPalabras3 = 1;
+         gsPalabrasEsp3[1] = "AHARON";
+         gnCoincidencias3 = 1;
+       },
+       csRegistroPaso3 + "    Busqueda 2:\r\n         Texto:             'AHARON'\r\n         Resultados:        1\r\n"},
+      {"step 3 after a second search: the second search is not reported",
+       [] {
+         SegundaBusquedaPalabras();
+         PrimeraBusqueda();
+       },
+       csRegistroPaso3},
+  };
+  for (const Caso& c : casos) {
+    gReiniciarVariables();
+    c.preparar();
+    EXPECT_EQ(gsRegistroInforme(clMomento), c.esperado) << c.nombre;
+  }
+}
+
+TEST_F(Informe, PrefijosDeAnchoFijo) {
+  SegundaBusquedaPalabras();
+  PrimeraBusqueda();
+  gnPaso = 5;
+  std::istringstream registro(gsRegistroInforme(clMomento));
+  std::string sLinea;
+  int nLineas = 0;
+  while (std::getline(registro, sLinea)) {
+    ++nLineas;
+    ASSERT_FALSE(sLinea.empty());
+    EXPECT_EQ(sLinea.back(), '\r');
+    sLinea.pop_back();
+    EXPECT_NE(sLinea.back(), ' ') << "no trailing spaces: " << sLinea;
+    const size_t nSangria = sLinea.find_first_not_of(' ');
+    if (sLinea.find("Texto:") == nSangria || sLinea.find("Resultados:") == nSangria ||
+        sLinea.find("Tipo de") == nSangria || sLinea.find("Nivel de") == nSangria) {
+      EXPECT_EQ(nSangria, 9u) << sLinea;
+      // Every value starts in the 20th character after the indent.
+      EXPECT_EQ(sLinea.find_first_not_of(' ', sLinea.find(':') + 1), nSangria + 19) << sLinea;
+    } else if (nLineas > 1) {
+      EXPECT_EQ(nSangria, 4u) << sLinea;
+    }
+  }
+  EXPECT_EQ(nLineas, 11);
+}
+
+TEST_F(Informe, RegistrosRepetidosYFicheroAnterior) {
+  // A file from an earlier run is only added to, and the same save twice adds two records.
+  const std::string sAnterior = "contenido anterior\r\n";
+  Escribir(informe(), sAnterior);
+  PrimeraBusqueda();
+  gGuardarInforme();
+  gGuardarInforme();
+  EXPECT_EQ(Leer(informe()), sAnterior + "\r\n\r\n" + csRegistroPaso3 + "\r\n\r\n" + csRegistroPaso3);
+}
+
+TEST_F(Informe, CarpetaDelInforme) {
+  PrimeraBusqueda();
+  const fs::path enPrograma = programa / "ZARVELIN.TXT";
+  const struct Caso {
+    const char* nombre;
+    std::optional<std::string> casa;
+    bool bEnCasa;
+  } casos[] = {
+      {"the home folder", casa.string(), true},
+      {"the home folder written with a final slash", casa.string() + "/", true},
+      {"a missing home folder", (casa / "no_existe").string(), false},
+      {"no HOME at all", std::nullopt, false},
+      {"an empty HOME", std::string(), false},
+      {"a home folder that lists nothing", (casa / "Documentos").string(), false},
+  };
+  for (const Caso& c : casos) {
+    VariableEntorno variable("HOME", c.casa);
+    cuadros.vistos.clear();
+    fs::remove(informe());
+    fs::remove(enPrograma);
+    gGuardarInforme();
+    const fs::path esperado = c.bEnCasa ? informe() : enPrograma;
+    EXPECT_EQ(Leer(esperado), csRegistroPaso3) << c.nombre;
+    EXPECT_FALSE(fs::exists(c.bEnCasa ? enPrograma : informe())) << c.nombre;
+    ASSERT_EQ(cuadros.vistos.size(), 1u) << c.nombre;
+    EXPECT_EQ(cuadros.vistos[0].texto, confirmacion(esperado)) << c.nombre;
+  }
+  // A home folder holding only hidden entries is still the user's folder.
+  fs::remove_all(casa / "Documentos");
+  Escribir(casa / ".perfil", "x");
+  fs::remove(informe());
+  gGuardarInforme();
+  EXPECT_EQ(Leer(informe()), csRegistroPaso3);
+}
+
+TEST_F(Informe, NingunaCarpetaUtilizable) {
+  PrimeraBusqueda();
+  VariableEntorno variable("HOME", (casa / "no_existe").string());
+  gFijarCarpetaPrograma((programa / "tampoco").string());
+  gGuardarInforme();
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].icono, IconoCuadro::Exclamacion);
+  EXPECT_EQ(cuadros.vistos[0].texto,
+            "Ha ocurrido un error al intentar escribir en la unidad '" + (programa / "tampoco").string() + "/'.");
+  EXPECT_FALSE(fs::exists(programa / "tampoco"));
+}
+
+TEST_F(Informe, FallosAlEscribir) {
+  PrimeraBusqueda();
+  const std::string sAnterior = "B\xFAsqueda\r\n    registro anterior\r\n";
+  const std::string sAviso = "No se han podido guardar los datos de la búsqueda en el fichero '" + informe().string() + "': ";
+  const struct Caso {
+    const char* nombre;
+    std::function<void()> preparar;
+    const char* motivo;
+    std::function<void()> comprobar;
+  } casos[] = {
+      {"a read-only report file",
+       [&] {
+         Escribir(informe(), sAnterior);
+         fs::permissions(informe(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       },
+       "no hay permiso para escribir en él.", [&] { EXPECT_EQ(Leer(informe()), sAnterior); }},
+      {"a read-only home folder without a report",
+       [&] { fs::permissions(casa, fs::perms::owner_read | fs::perms::owner_exec); },
+       "no hay permiso para escribir en él.", [&] { EXPECT_FALSE(fs::exists(informe())); }},
+      {"a full disk", [&] { fs::create_symlink("/dev/full", informe()); }, "el disco está lleno.",
+       [&] { EXPECT_TRUE(fs::is_symlink(informe())) << "not removed: it was there before"; }},
+      {"a folder named like the report", [&] { fs::create_directory(informe()); }, "ese nombre es el de una carpeta.",
+       [&] { EXPECT_TRUE(fs::is_directory(informe())); }},
+  };
+  for (const Caso& c : casos) {
+    cuadros.vistos.clear();
+    fs::permissions(casa, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(informe());
+    c.preparar();
+    {
+      PermisosDeUsuario permisos;
+      gGuardarInforme();
+    }
+    ASSERT_EQ(cuadros.vistos.size(), 1u) << c.nombre;
+    EXPECT_EQ(cuadros.vistos[0].icono, IconoCuadro::Exclamacion) << c.nombre;
+    EXPECT_EQ(cuadros.vistos[0].texto, sAviso + c.motivo) << c.nombre;
+    c.comprobar();
+  }
+  // Once writable again, the earlier record is still first and the new one follows it.
+  fs::permissions(casa, fs::perms::owner_all, fs::perm_options::add);
+  fs::remove_all(informe());
+  Escribir(informe(), sAnterior);
+  gGuardarInforme();
+  EXPECT_EQ(Leer(informe()), sAnterior + "\r\n\r\n" + csRegistroPaso3);
+}
+
+// No descriptor of the report stays open after a save, whatever its outcome.
+TEST_F(Informe, FicheroNuncaAbierto) {
+  PrimeraBusqueda();
+  const auto abiertos = [] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+      std::error_code ec;
+      n += fs::read_symlink(e.path(), ec).filename() == "ZARVELIN.TXT";
+    }
+    return n;
+  };
+  gGuardarInforme();
+  EXPECT_EQ(abiertos(), 0);
+  fs::permissions(informe(), fs::perms::owner_read);
+  {
+    PermisosDeUsuario permisos;
+    gGuardarInforme();
+  }
+  EXPECT_EQ(abiertos(), 0);
+}
+
+}  // namespace
