@@ -173,7 +173,7 @@ class Pantalla:
         self.x(["xdotool", "type", "--clearmodifiers", "--delay", "50", texto])
 
     def clic(self, x, y):
-        self.x(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
+        self.x(["xdotool", "mousemove", str(x), str(y), "click", "1"])
 
     def captura(self):
         datos = self.x(["import", "-silent", "-window", "root", "-depth", "8", "rgb:-"], binario=True)

@@ -25,6 +25,7 @@ import shutil
 import subprocess
 import sys
 import time
+import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -140,8 +141,23 @@ class Recorrido:
                        f"la ventana principal no está maximizada ({self.principal.ancho} x {self.principal.alto})")
 
     def teclas_principal(self, *teclas):
-        self.comprobar(self.pantalla.activa() == self.principal.id, "la ventana principal no es la activa")
+        esperar("la ventana principal es la activa", lambda: self.pantalla.activa() == self.principal.id,
+                ESPERA_VENTANA)
         self.pantalla.teclas(*teclas)
+
+    def elegir_en_lista(self, izquierda, arriba, ancho, alto, texto):
+        """A click on a drop-down list of the step frame, its items typed to, Enter."""
+        antes = self.pantalla.captura()
+        x, y = self.principal.centro(MARCO_PASO, izquierda, arriba, ancho, alto)
+        self.pantalla.clic(x, y)
+        # The list drops down over what lies below the box.
+        debajo = (x - px(ancho) // 2, y + px(alto), px(ancho), 60)
+        esperar("la lista se despliega", lambda: self.pantalla.captura().diferencia(antes, debajo) > 0.2,
+                ESPERA_VENTANA)
+        self.pantalla.escribir(texto)
+        self.pantalla.teclas("Return")
+        esperar("la lista se recoge", lambda: self.pantalla.captura().diferencia(antes, debajo) < 0.05,
+                ESPERA_VENTANA)
 
     # --- files ------------------------------------------------------------------------------
 
@@ -235,10 +251,11 @@ class Recorrido:
         self.principal.clic_en_paso(3780, 600, 3555, 315)
         self.pantalla.escribir(TERMINO)
         self.teclas_principal("alt+a")
-        imagen = self.captura("paso1-aceptado")
+        # The Hebrew box is disabled in Latin mode: its letters are grey.
         caja_hebrea = self.principal.zona(MARCO_PASO, 3780 + 100, 960 + 40, 3555 - 200, 315 - 80)
-        self.comprobar(sum(imagen.tinta_por_columnas(caja_hebrea)) > 30,
-                       "«&Aceptar» no escribió el término en letras hebreas")
+        esperar("«&Aceptar» escribe el término en letras hebreas",
+                lambda: sum(self.pantalla.captura().tinta_por_columnas(caja_hebrea, umbral=225)) > 30, ESPERA_VENTANA)
+        self.captura("paso1-aceptado")
 
         self.paso("«&Buscar»: la primera búsqueda hasta el paso 3")
         self.teclas_principal("alt+b")
@@ -258,11 +275,7 @@ class Recorrido:
         self.paso("segunda búsqueda: dos palabras y un año hasta el paso 5")
         self.principal.clic_en_paso(3780, 600, 3555, 315)
         self.pantalla.escribir(PALABRAS)
-        self.principal.clic_en_paso(5760, 1320, 1575, 315)
-        time.sleep(0.5)
-        self.pantalla.escribir(ANO)
-        self.pantalla.teclas("Return")
-        time.sleep(0.3)
+        self.elegir_en_lista(5760, 1320, 1575, 315, ANO)
         self.captura("paso3-palabras-y-ano")
         self.teclas_principal("alt+a")
         self.teclas_principal("alt+b")
@@ -321,11 +334,7 @@ class Recorrido:
         self.esperar_paso(3, ESPERA_BUSQUEDA)
         # "Búsqueda temática:", then the theme list.
         self.principal.clic_en_paso(300 + 600, 1380, 1200, 255)
-        self.principal.clic_en_paso(2160, 1320, 2595, 315)
-        time.sleep(0.5)
-        self.pantalla.escribir(TEMA)
-        self.pantalla.teclas("Return")
-        time.sleep(0.3)
+        self.elegir_en_lista(2160, 1320, 2595, 315, TEMA)
         self.captura("paso3-tema")
         self.teclas_principal("alt+b")
         imagen = self.esperar_paso(5, ESPERA_BUSQUEDA)
@@ -364,8 +373,17 @@ class Recorrido:
         self.principal.clic_en_franja()
         self.teclas_principal("alt+f")
         fechas = self.esperar_ventana(TITULO_FECHAS)
+        esperar("el conversor es la ventana activa", lambda: self.pantalla.activa() == fechas, ESPERA_VENTANA)
+        # Enter converts the date on show, today's: the day, month and year boxes of the Jewish
+        # date (inside the frame at 120, 120 twips) fill in.
+        fx, fy, _, _ = self.pantalla.geometria(fechas)
+        cajas = [(fx + px(120 + izquierda) + 4, fy + px(120 + 1260) + 4, px(ancho) - 8, px(285) - 8)
+                 for izquierda, ancho in ((540, 735), (1740, 735), (2940, 975))]
         self.pantalla.teclas("Return")
-        time.sleep(0.3)
+        def fecha_judia():
+            imagen = self.pantalla.captura()
+            return all(sum(imagen.tinta_por_columnas(caja)) > 10 for caja in cajas)
+        esperar("el conversor muestra la fecha judía", fecha_judia, ESPERA_VENTANA)
         self.captura("fechas")
 
         self.paso("ayuda con F1")
@@ -397,20 +415,20 @@ class Recorrido:
         self.pantalla.teclas("ctrl+a", "BackSpace")
         self.pantalla.escribir(TERMINO_PESADO)
         self.teclas_principal("alt+a")
-        with Freno(self.programa.proceso.pid) as freno:
+        with Freno(self.programa.proceso.pid, corre=0.001, para=0.08) as freno:
             self.teclas_principal("alt+b")
             primera = self.esperar_paso(2, ESPERA_VENTANA)
             self.pantalla.guardar_png(primera, os.path.join(self.salida, f"{nombre}-buscando-1.png"))
             # The window goes on painting while the search runs: the animation, the progress
             # and the usage clock change between two looks.
-            segunda = esperar(
-                "la ventana se repinta durante la búsqueda",
-                lambda: (i := self.pantalla.captura()) if (
-                    self.principal.paso(i) == 2
-                    and i.diferencia(primera, self.principal.zona_animacion()) > 0.05
-                    and i.diferencia(primera, self.principal.zona_reloj()) > 0
-                    and i.diferencia(primera, self.principal.zona_progreso()) > 0) else None,
-                ESPERA_VENTANA, intervalo=0.3)
+            def repintada():
+                imagen = self.pantalla.captura()
+                cambios = [imagen.diferencia(primera, zona) > 0 for zona in
+                           (self.principal.zona_animacion(), self.principal.zona_progreso(),
+                            self.principal.zona_reloj())]
+                return imagen if self.principal.paso(imagen) == 2 and all(cambios) else None
+            segunda = esperar("la animación, el progreso y el reloj cambian durante la búsqueda", repintada,
+                              ESPERA_VENTANA, intervalo=0.3)
             self.pantalla.guardar_png(segunda, os.path.join(self.salida, f"{nombre}-buscando-2.png"))
             self.teclas_principal("Escape")
             dialogo = self.esperar_cuadro()
@@ -470,7 +488,9 @@ class Recorrido:
             self.pantalla.iniciar()
             self.primera_ejecucion()
             self.segunda_ejecucion()
-        except Fallo as fallo:
+        except Exception as fallo:
+            if not isinstance(fallo, Fallo):
+                traceback.print_exc()
             print(f"FALLO en el paso «{self.nombre_paso}»: {fallo}", flush=True)
             try:
                 self.captura("fallo")
