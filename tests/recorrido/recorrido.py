@@ -91,8 +91,9 @@ class Recorrido:
         self.nombre_paso = nombre
         print(f"[{time.monotonic() - self.inicio:6.1f} s] {nombre}", flush=True)
 
-    def captura(self, nombre):
-        imagen = self.pantalla.captura()
+    def captura(self, nombre, imagen=None):
+        """Keeps a screenshot (the one given, or a new one) as an artefact, numbered in order."""
+        imagen = imagen or self.pantalla.captura()
         self.numero_captura += 1
         self.pantalla.guardar_png(imagen, os.path.join(self.salida, f"{self.numero_captura:02d}-{nombre}.png"))
         return imagen
@@ -129,11 +130,16 @@ class Recorrido:
         self.esperar_sin_ventana(cuadro)
         return cuadro
 
-    def esperar_paso(self, paso, segundos=ESPERA_VENTANA):
-        def ver():
+    def esperar_pantalla(self, descripcion, condicion, segundos=ESPERA_VENTANA):
+        """Looks at the screen until condicion holds for what it shows; that screenshot."""
+        def mirar():
             imagen = self.pantalla.captura()
-            return imagen if self.principal.paso(imagen) == paso else None
-        return esperar(f"la ventana principal muestra el paso {paso}", ver, segundos, intervalo=0.2)
+            return imagen if condicion(imagen) else None
+        return esperar(descripcion, mirar, segundos, intervalo=0.2)
+
+    def esperar_paso(self, paso, segundos=ESPERA_VENTANA):
+        return self.esperar_pantalla(f"la ventana principal muestra el paso {paso}",
+                                     lambda imagen: self.principal.paso(imagen) == paso, segundos)
 
     def esperar_principal(self):
         self.principal = Principal(self.pantalla, self.esperar_ventana(TITULO))
@@ -145,6 +151,20 @@ class Recorrido:
                 ESPERA_VENTANA)
         self.pantalla.teclas(*teclas)
 
+    def abrir_desde_principal(self, tecla, titulo, captura=None):
+        """A key of the main window (brought to the front by a click) that opens a window."""
+        self.principal.clic_en_franja()
+        self.teclas_principal(tecla)
+        ventana = self.esperar_ventana(titulo)
+        esperar(f"«{titulo}» es la ventana activa", lambda: self.pantalla.activa() == ventana, ESPERA_VENTANA)
+        if captura:
+            self.captura(captura)
+        return ventana
+
+    def cerrar_con_escape(self, ventana):
+        self.pantalla.teclas("Escape")
+        self.esperar_sin_ventana(ventana)
+
     def elegir_en_lista(self, izquierda, arriba, ancho, alto, texto):
         """A click on a drop-down list of the step frame, its items typed to, Enter."""
         antes = self.pantalla.captura()
@@ -152,12 +172,10 @@ class Recorrido:
         self.pantalla.clic(x, y)
         # The list drops down over what lies below the box.
         debajo = (x - px(ancho) // 2, y + px(alto), px(ancho), 60)
-        esperar("la lista se despliega", lambda: self.pantalla.captura().diferencia(antes, debajo) > 0.2,
-                ESPERA_VENTANA)
+        self.esperar_pantalla("la lista se despliega", lambda imagen: imagen.diferencia(antes, debajo) > 0.2)
         self.pantalla.escribir(texto)
         self.pantalla.teclas("Return")
-        esperar("la lista se recoge", lambda: self.pantalla.captura().diferencia(antes, debajo) < 0.05,
-                ESPERA_VENTANA)
+        self.esperar_pantalla("la lista se recoge", lambda imagen: imagen.diferencia(antes, debajo) < 0.05)
 
     # --- files ------------------------------------------------------------------------------
 
@@ -230,12 +248,14 @@ class Recorrido:
         self.esperar_sin_ventana(presentacion)
         self.comprobar(not self.pantalla.con_titulo(TITULO), "la ventana principal se ve junto a la ayuda de inicio")
         self.comprobar(self.leer_ini() == "", "el fichero de configuración cambió antes de «Iniciar»")
-        self.captura("ayuda-inicio")
+        antes = self.captura("ayuda-inicio")
         ax, ay, aancho, aalto = self.pantalla.geometria(ayuda)
-        # The check box at the bottom right corner, 100 twips from both edges; "Iniciar" at the
-        # top right, 855 x 1035 twips, 100 twips from the right edge.
-        self.pantalla.clic(ax + aancho - px(100) - 20, ay + aalto - px(100) - 6)
-        self.captura("ayuda-casilla-marcada")
+        # The check box at the bottom right corner, 100 twips from both edges, its box on the
+        # right of its text; "Iniciar" at the top right, 855 x 1035 twips, 100 twips from the edge.
+        casilla = (ax + aancho - px(100) - 16, ay + aalto - px(100) - 14, 16, 14)
+        self.pantalla.clic(casilla[0] + 8, casilla[1] + 7)
+        marcada = self.esperar_pantalla("la casilla se marca", lambda i: i.diferencia(antes, casilla) > 0.05)
+        self.captura("ayuda-casilla-marcada", marcada)
         self.pantalla.clic(ax + aancho - px(100) - px(855) // 2, ay + px(120) + px(1035) // 2)
         self.esperar_sin_ventana(ayuda)
         self.esperar_principal()
@@ -253,23 +273,22 @@ class Recorrido:
         self.teclas_principal("alt+a")
         # The Hebrew box is disabled in Latin mode: its letters are grey.
         caja_hebrea = self.principal.zona(MARCO_PASO, 3780 + 100, 960 + 40, 3555 - 200, 315 - 80)
-        esperar("«&Aceptar» escribe el término en letras hebreas",
-                lambda: sum(self.pantalla.captura().tinta_por_columnas(caja_hebrea, umbral=225)) > 30, ESPERA_VENTANA)
+        self.esperar_pantalla("«&Aceptar» escribe el término en letras hebreas",
+                              lambda imagen: sum(imagen.tinta_por_columnas(caja_hebrea, umbral=225)) > 30)
         self.captura("paso1-aceptado")
 
         self.paso("«&Buscar»: la primera búsqueda hasta el paso 3")
         self.teclas_principal("alt+b")
         imagen = self.esperar_paso(3, ESPERA_BUSQUEDA)
-        self.captura("paso3")
+        self.captura("paso3", imagen)
         colores = self.principal.colores_rejilla(imagen)
         self.comprobar(colores[AMARILLO] > 300, f"la coincidencia 1 no se ve en amarillo: {colores}")
 
         self.paso("«Siguiente»: la coincidencia 2")
         self.pantalla.clic(*self.principal.boton_siguiente(imagen))
         zona = self.principal.zona_rejilla()
-        esperar("la rejilla muestra otra coincidencia",
-                lambda: self.principal.paso(otra := self.pantalla.captura()) == 3
-                and otra.diferencia(imagen, zona) > 0.05, ESPERA_VENTANA)
+        self.esperar_pantalla("la rejilla muestra otra coincidencia",
+                              lambda otra: self.principal.paso(otra) == 3 and otra.diferencia(imagen, zona) > 0.05)
         self.captura("paso3-siguiente")
 
         self.paso("segunda búsqueda: dos palabras y un año hasta el paso 5")
@@ -280,7 +299,7 @@ class Recorrido:
         self.teclas_principal("alt+a")
         self.teclas_principal("alt+b")
         imagen = self.esperar_paso(5, ESPERA_BUSQUEDA)
-        self.captura("paso5")
+        self.captura("paso5", imagen)
         colores = self.principal.colores_rejilla(imagen)
         palabras = [c for c in COLORES[:3] if colores[c] > 50]
         self.comprobar(colores[AMARILLO] > 100 and len(palabras) >= 2,
@@ -338,7 +357,7 @@ class Recorrido:
         self.captura("paso3-tema")
         self.teclas_principal("alt+b")
         imagen = self.esperar_paso(5, ESPERA_BUSQUEDA)
-        self.captura("paso5-tema")
+        self.captura("paso5-tema", imagen)
         colores = self.principal.colores_rejilla(imagen)
         self.comprobar(colores[AMARILLO] > 100 and colores[COLORES[0]] > 50,
                        f"la rejilla del tema no muestra el término y una palabra del tema: {colores}")
@@ -355,44 +374,28 @@ class Recorrido:
         self.pantalla.clic(lector[0] + lector[2] // 2, lector[1] + 40)
         # From the text box, back to the language list, and its next item.
         self.pantalla.teclas("shift+Tab", "Down")
-        imagen = esperar("el lector cambia de idioma",
-                         lambda: (i := self.pantalla.captura()).diferencia(antes, lector) > 0.02 and i, ESPERA_VENTANA)
-        self.captura("lector-espanol")
+        imagen = self.esperar_pantalla("el lector cambia de idioma", lambda i: i.diferencia(antes, lector) > 0.02)
+        self.captura("lector-espanol", imagen)
         self.comprobar(self.principal.alineacion_lector(imagen) == "izquierda",
                        "el lector no muestra texto alineado a la izquierda tras elegir «Español»")
 
         self.paso("«&Léxico»")
-        self.principal.clic_en_franja()
-        self.teclas_principal("alt+l")
-        lexico = self.esperar_ventana(TITULO_LEXICO)
-        self.captura("lexico")
-        self.pantalla.teclas("Escape")
-        self.esperar_sin_ventana(lexico)
+        self.cerrar_con_escape(self.abrir_desde_principal("alt+l", TITULO_LEXICO, "lexico"))
 
         self.paso("«&Fechas»")
-        self.principal.clic_en_franja()
-        self.teclas_principal("alt+f")
-        fechas = self.esperar_ventana(TITULO_FECHAS)
-        esperar("el conversor es la ventana activa", lambda: self.pantalla.activa() == fechas, ESPERA_VENTANA)
+        fechas = self.abrir_desde_principal("alt+f", TITULO_FECHAS)
         # Enter converts the date on show, today's: the day, month and year boxes of the Jewish
         # date (inside the frame at 120, 120 twips) fill in.
         fx, fy, _, _ = self.pantalla.geometria(fechas)
         cajas = [(fx + px(120 + izquierda) + 4, fy + px(120 + 1260) + 4, px(ancho) - 8, px(285) - 8)
                  for izquierda, ancho in ((540, 735), (1740, 735), (2940, 975))]
         self.pantalla.teclas("Return")
-        def fecha_judia():
-            imagen = self.pantalla.captura()
-            return all(sum(imagen.tinta_por_columnas(caja)) > 10 for caja in cajas)
-        esperar("el conversor muestra la fecha judía", fecha_judia, ESPERA_VENTANA)
+        self.esperar_pantalla("el conversor muestra la fecha judía",
+                              lambda i: all(sum(i.tinta_por_columnas(caja)) > 10 for caja in cajas))
         self.captura("fechas")
 
         self.paso("ayuda con F1")
-        self.principal.clic_en_franja()
-        self.teclas_principal("F1")
-        ayuda = self.esperar_ventana(TITULO_AYUDA)
-        self.captura("ayuda-f1")
-        self.pantalla.teclas("Escape")
-        self.esperar_sin_ventana(ayuda)
+        self.cerrar_con_escape(self.abrir_desde_principal("F1", TITULO_AYUDA, "ayuda-f1"))
 
         self.paso("«&Salir»: la principal se cierra, el conversor sigue abierto")
         self.principal.clic_en_franja()
@@ -418,18 +421,14 @@ class Recorrido:
         with Freno(self.programa.proceso.pid, corre=0.001, para=0.08) as freno:
             self.teclas_principal("alt+b")
             primera = self.esperar_paso(2, ESPERA_VENTANA)
-            self.pantalla.guardar_png(primera, os.path.join(self.salida, f"{nombre}-buscando-1.png"))
+            self.captura(f"{nombre}-buscando-1", primera)
             # The window goes on painting while the search runs: the animation, the progress
             # and the usage clock change between two looks.
-            def repintada():
-                imagen = self.pantalla.captura()
-                cambios = [imagen.diferencia(primera, zona) > 0 for zona in
-                           (self.principal.zona_animacion(), self.principal.zona_progreso(),
-                            self.principal.zona_reloj())]
-                return imagen if self.principal.paso(imagen) == 2 and all(cambios) else None
-            segunda = esperar("la animación, el progreso y el reloj cambian durante la búsqueda", repintada,
-                              ESPERA_VENTANA, intervalo=0.3)
-            self.pantalla.guardar_png(segunda, os.path.join(self.salida, f"{nombre}-buscando-2.png"))
+            zonas = (self.principal.zona_animacion(), self.principal.zona_progreso(), self.principal.zona_reloj())
+            segunda = self.esperar_pantalla(
+                "la animación, el progreso y el reloj cambian durante la búsqueda",
+                lambda imagen: self.principal.paso(imagen) == 2 and all(imagen.diferencia(primera, z) > 0 for z in zonas))
+            self.captura(f"{nombre}-buscando-2", segunda)
             self.teclas_principal("Escape")
             dialogo = self.esperar_cuadro()
             freno.soltar()
