@@ -1,11 +1,12 @@
 // segunda_busqueda: the first and the second search of the program, run from the command
 // line on a data folder, with the terms typed in Latin letters as in steps 1 and 3.
 //
-//   segunda_busqueda [-v] FOLDER LEVEL TYPE TERM (--texto "WORDS" [--fecha YEAR] | --tema N)
+//   segunda_busqueda [-v] FOLDER LEVEL TYPE TERM (--texto "WORDS" [--fecha YEAR] | --tema N) [--ayudantes K]
 //
 // Prints "first N1 second N3 ms T" (T: milliseconds of the second search); with -v then every
 // second-search result as "posicion salto letras", and in a theme search its number of words.
-// A term rejected by the checks of "&Aceptar" prints the warning and exits with 2.
+// A term rejected by the checks of "&Aceptar" prints the warning and exits with 2. --ayudantes
+// sets the worker threads of the second search (0: none); by default, as the program does.
 #include <QString>
 #include <chrono>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "busqueda/ayudantes_segunda.h"
 #include "busqueda/basBusquedas.h"
 #include "busqueda/terminos.h"
 #include "carpeta_biblia.h"
@@ -28,13 +30,15 @@ constexpr int cnErrorUso = 1;
 constexpr int cnTerminoRechazado = 2;
 constexpr int cnPrimerAno = 5660;
 constexpr int cnUltimoAno = 5860;
+constexpr long cnMaxAyudantesHerramienta = 64;
 
 int uso(const char* sMotivo) {
   std::fprintf(stderr,
                "%s\nuso: segunda_busqueda [-v] CARPETA NIVEL TIPO TERMINO (--texto \"PALABRAS\" [--fecha ANO] | "
-               "--tema N)\n"
+               "--tema N) [--ayudantes K]\n"
                "  CARPETA  la que contiene PENTA.H y los ficheros de posiciones\n"
-               "  NIVEL    el salto mayor; TIPO 0 a 3; ANO de %d a %d; N de 1 a 9\n",
+               "  NIVEL    el salto mayor; TIPO 0 a 3; ANO de %d a %d; N de 1 a 9\n"
+               "  K        hilos auxiliares de la segunda búsqueda, 0 a 64 (sin la opción, los del programa)\n",
                sMotivo, cnPrimerAno, cnUltimoAno);
   return cnErrorUso;
 }
@@ -64,7 +68,7 @@ std::string sComoEnLaCaja(const char* sUtf8) {
 struct Argumentos {
   bool bDetalle = false;
   const char* sCarpeta = nullptr;
-  long lNivel = 0, lTipo = 0, lTema = 0;
+  long lNivel = 0, lTipo = 0, lTema = 0, lAyudantes = -1;
   const char* sTermino = nullptr;
   const char* sTexto = nullptr;
   std::string sFecha;
@@ -94,6 +98,9 @@ std::string sLeerArgumentos(int argc, char** argv, Argumentos& a) {
       a.sFecha = sValor;
     else if (sOpcion == "--tema" && a.lTema == 0 && bEntero(sValor, a.lTema) && a.lTema >= 1 && a.lTema <= cnTemas)
       ;
+    else if (sOpcion == "--ayudantes" && a.lAyudantes < 0 && bEntero(sValor, a.lAyudantes) && a.lAyudantes >= 0 &&
+             a.lAyudantes <= cnMaxAyudantesHerramienta)
+      ;
     else
       return "opción no válida: " + sOpcion + " " + sValor;
   }
@@ -119,6 +126,7 @@ int main(int argc, char** argv) {
   gdLongitudTexto = gsBuscarFichero(sTexto).empty() ? 0 : static_cast<double>(glLongitudRuta(sTexto));
   gdDistanciaMaxima = static_cast<double>(a.lNivel);
   gnTipoBusqueda = static_cast<int16_t>(a.lTipo);
+  gFijarAyudantesSegunda(static_cast<int>(a.lAyudantes));
 
   // Both "&Aceptar" buttons, before any search runs.
   gsModo1 = csModoLatino;

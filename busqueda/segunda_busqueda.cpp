@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <memory>
+
+#include "busqueda/ayudantes_segunda.h"
 #include "busqueda/basBusquedas.h"
 #include "hebreo/basConstantes.h"
 #include "hebreo/basFormatos.h"
@@ -53,19 +57,43 @@ class TiempoRestante {
   int64_t lMostrado_ = 0;
 };
 
+// Workers for the windows ahead, with copies of what they read; none when a copy fails (the
+// search then runs alone and meets, and reports, that failure itself).
+std::unique_ptr<AyudantesSegunda> ayudantes(const Busqueda& busqueda, int16_t nFichero, double dLongitud,
+                                            int16_t nCoincidencias) {
+  EncargoSegunda encargo;
+  try {
+    encargo.texto = gDatosFichero(nFichero);
+    encargo.nLongitud = static_cast<int64_t>(dLongitud);
+    encargo.nLetrasTermino = static_cast<int64_t>(gsBusquedaHebAltSE1.size());
+    // Never past the array: the windows beyond it are the program's thread's, which reports them.
+    const auto nCopiadas = std::min<size_t>(static_cast<size_t>(std::max<int16_t>(nCoincidencias, 0)),
+                                            gaCoincidencias1.size() - 1);
+    encargo.coincidencias.assign(gaCoincidencias1.begin() + 1, gaCoincidencias1.begin() + 1 + static_cast<long>(nCopiadas));
+    encargo.bTema = busqueda.bTema;
+    if (busqueda.bTema) {
+      encargo.tema = gsTemas.at(static_cast<size_t>(gnTema)).at(static_cast<size_t>(gnGrupoTema));
+    } else {
+      encargo.palabras = gsPalabrasHebAlt3;
+      encargo.nPalabras = gnPalabras3;
+    }
+    return std::make_unique<AyudantesSegunda>(std::move(encargo));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 // Searches the window of match i and stores a result when the window holds the words.
 void buscarEnVentana(const Busqueda& busqueda, int16_t nFichero, double dLongitud, int16_t i,
-                     std::string& sEntradas) {
+                     AyudantesSegunda* pAyudantes, std::string& sEntradas) {
   int16_t nInicio = 0, nSalto = 0;
   const std::string sPano = gsCalcularPanoCentrado(1, nFichero, dLongitud, i, nInicio, nSalto);
-  int16_t nPalabrasTema = 0;
-  bool bHallada;
-  if (busqueda.bTema) {
-    nPalabrasTema = gnBuscarPalabrasEnPanoTem(sPano, gnTema, gnGrupoTema, sEntradas);
-    bHallada = nPalabrasTema > 0;
-  } else {
-    bHallada = gnBuscarPalabrasEnPano(sPano, gsPalabrasHebAlt3, gnPalabras3, sEntradas) == 1;
-  }
+  int16_t nResultado = 0;
+  if (!pAyudantes || !pAyudantes->bTomar(i, sPano, nResultado, sEntradas))
+    nResultado = busqueda.bTema ? gnBuscarPalabrasEnPanoTem(sPano, gnTema, gnGrupoTema, sEntradas)
+                                : gnBuscarPalabrasEnPano(sPano, gsPalabrasHebAlt3, gnPalabras3, sEntradas);
+  const int16_t nPalabrasTema = busqueda.bTema ? nResultado : 0;
+  const bool bHallada = busqueda.bTema ? nResultado > 0 : nResultado == 1;
   // Nothing is stored once the search has been stopped, not even what this window held.
   if (!bHallada || gbAbortar) return;
 
@@ -118,12 +146,15 @@ bool bRecorrerCoincidencias(const Busqueda& busqueda) {
     gnGrupoTema = static_cast<int16_t>(cnGrupo);
   }
 
+  // Stopped and waited for whatever way the walk ends.
+  const std::unique_ptr<AyudantesSegunda> pAyudantes = ayudantes(busqueda, nFichero, dLongitud, nCoincidencias);
   std::string sEntradas;
   for (int i = 1; i <= nCoincidencias; ++i) {
     gCederEventos();
     if (gbAbortar || bParar) break;
     const auto nIndice = static_cast<int16_t>(i);
-    if (!paso([&] { buscarEnVentana(busqueda, nFichero, dLongitud, nIndice, sEntradas); })) return false;
+    if (!paso([&] { buscarEnVentana(busqueda, nFichero, dLongitud, nIndice, pAyudantes.get(), sEntradas); }))
+      return false;
     if (gnCoincidencias3 >= cnMaxCoincidencias) {
       bParar = true;
       break;

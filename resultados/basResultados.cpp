@@ -32,6 +32,32 @@ void anadirFila(const uint8_t* texto, int64_t n, int64_t p, std::string& sPano) 
 
 }  // namespace
 
+DisposicionPano gDisponerPano(double dPosicion, double dSalto, int64_t nLetrasTermino) {
+  const auto posicion = static_cast<int64_t>(dPosicion);
+  const auto salto = static_cast<int64_t>(dSalto);
+  const int64_t L = nLetrasTermino;
+  DisposicionPano d;
+  if (salto < cnColumnasPano) {
+    const int64_t span = salto * (L - 1) + 1;
+    const int64_t izquierda = (cnColumnasPano - span) / 2;  // truncated toward zero
+    d.inicio = posicion - izquierda - cnLetrasSobreFilaCentral;
+    d.pasoFilas = cnColumnasPano;
+    d.celdaInicio = cnLetrasSobreFilaCentral + 1 + izquierda;  // row 16, column left + 1
+    d.pasoCeldas = salto;
+  } else {
+    const int64_t encima = (cnFilasPano - L) / 2;
+    d.inicio = posicion - (cnColumnaCentral - 1) - encima * salto;
+    d.pasoFilas = salto;
+    d.celdaInicio = cnColumnasPano * encima + cnColumnaCentral;
+    d.pasoCeldas = cnColumnasPano;
+  }
+  return d;
+}
+
+void gLeerFilaPano(const uint8_t* texto, int64_t n, const DisposicionPano& d, int64_t nFila, std::string& sPano) {
+  anadirFila(texto, n, d.inicio + nFila * d.pasoFilas, sPano);
+}
+
 std::string gsCalcularPanoCentrado(int16_t nBusqueda, int16_t nFichero, double dLongitud, int16_t nIndice,
                                    int16_t& nInicio, int16_t& nSalto) {
   nInicio = 0;
@@ -46,31 +72,13 @@ std::string gsCalcularPanoCentrado(int16_t nBusqueda, int16_t nFichero, double d
         nBusqueda == 3 ? gaCoincidencias3[static_cast<size_t>(nIndice)].posicion : gaCoincidencias1[static_cast<size_t>(nIndice)].posicion;
     const double dSalto =
         nBusqueda == 3 ? gaCoincidencias3[static_cast<size_t>(nIndice)].salto : gaCoincidencias1[static_cast<size_t>(nIndice)].salto;
-    const auto posicion = static_cast<int64_t>(dPosicion);
-    const auto salto = static_cast<int64_t>(dSalto);
-    const auto L = static_cast<int64_t>(gsBusquedaHebAltSE1.size());
 
     // Kept alive while the window is read; the file itself may be closed at any yield.
     const ContenidoFichero texto = gDatosFichero(nFichero);
     if (dLongitud < 1 || static_cast<double>(texto->size()) < dLongitud)
       throw ErrorEjecucion(errores::cnLecturaTrasFinal, "Se ha leído más allá del final del archivo");
 
-    int64_t inicio, pasoFilas, celdaInicio, pasoCeldas;
-    if (salto < cnColumnasPano) {
-      const int64_t span = salto * (L - 1) + 1;
-      const int64_t izquierda = (cnColumnasPano - span) / 2;  // truncated toward zero
-      inicio = posicion - izquierda - cnLetrasSobreFilaCentral;
-      pasoFilas = cnColumnasPano;
-      celdaInicio = cnLetrasSobreFilaCentral + 1 + izquierda;  // row 16, column left + 1
-      pasoCeldas = salto;
-    } else {
-      const int64_t encima = (cnFilasPano - L) / 2;
-      inicio = posicion - (cnColumnaCentral - 1) - encima * salto;
-      pasoFilas = salto;
-      celdaInicio = cnColumnasPano * encima + cnColumnaCentral;
-      pasoCeldas = cnColumnasPano;
-    }
-
+    const DisposicionPano d = gDisponerPano(dPosicion, dSalto, static_cast<int64_t>(gsBusquedaHebAltSE1.size()));
     sPano.reserve(cnCeldasPano);
     const auto n = static_cast<int64_t>(dLongitud);
     for (int64_t r = 0; r < cnFilasPano; ++r) {
@@ -79,10 +87,10 @@ std::string gsCalcularPanoCentrado(int16_t nBusqueda, int16_t nFichero, double d
         bCerrado = true;
         return;
       }
-      anadirFila(texto->data(), n, inicio + r * pasoFilas, sPano);
+      gLeerFilaPano(texto->data(), n, d, r, sPano);
     }
-    nInicio = static_cast<int16_t>(celdaInicio);
-    nSalto = static_cast<int16_t>(pasoCeldas);
+    nInicio = static_cast<int16_t>(d.celdaInicio);
+    nSalto = static_cast<int16_t>(d.pasoCeldas);
   });
   if (!bBien || bCerrado) return "";
   return sPano;

@@ -30,3 +30,17 @@ void gMostrarEstado(const std::string& sTexto, int16_t nIcono);
 // letter text is closed while the window is being read, the empty text with both 0.
 std::string gsCalcularPanoCentrado(int16_t nBusqueda, int16_t nFichero, double dLongitud, int16_t nIndice,
                                    int16_t& nInicio, int16_t& nSalto);
+
+// Where the window of a match (lowest position, absolute skip) of a term of nLetrasTermino
+// letters lies in the circular letter text: the text position of cell 1 and between the
+// starts of two rows, the term's first cell and the step between its cells.
+struct DisposicionPano {
+  int64_t inicio = 0;
+  int64_t pasoFilas = 0;
+  int64_t celdaInicio = 0;
+  int64_t pasoCeldas = 0;
+};
+DisposicionPano gDisponerPano(double dPosicion, double dSalto, int64_t nLetrasTermino);
+// Appends row nFila (0 to 30) of that window, read from a letter text of n letters held in
+// memory. Touches nothing else: threads other than the program's may read windows with it.
+void gLeerFilaPano(const uint8_t* texto, int64_t n, const DisposicionPano& d, int64_t nFila, std::string& sPano);

@@ -1,30 +1,21 @@
-#include "busqueda/pano_indexado.h"
+#include "pano_indexado.h"
 
 #include <algorithm>
 
+#include "busqueda/colocacion_palabras.h"
+#include "busqueda/linea_recta.h"
+#include "busqueda/plegado.h"
 #include "hebreo/basVariables.h"
 #include "plataforma/ceder.h"
 #include "plataforma/error_ejecucion.h"
 
 namespace {
 
-// Final kaf, mem, nun, pe and tsadi stand one code below their ordinary letters.
-constexpr std::array<uint8_t, 256> tablaPlegado() {
-  std::array<uint8_t, 256> t{};
-  for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = static_cast<uint8_t>(c);
-  for (int c : {0xEA, 0xED, 0xEF, 0xF3, 0xF5}) t[static_cast<size_t>(c)] = static_cast<uint8_t>(c + 1);
-  return t;
-}
-constexpr std::array<uint8_t, 256> kPlegado = tablaPlegado();
-
 // Cells are 16-bit numbers.
 constexpr size_t cnMaxLongitud = 32767;
 
 // Longest word kept on the stack while it is folded.
 constexpr int cnPalabraCorta = 64;
-
-int fila(int p) { return (p - 1) / cnColumnasPano; }
-int columna(int p) { return (p - 1) % cnColumnasPano; }
 
 }  // namespace
 
@@ -79,23 +70,6 @@ int16_t PanoIndexado::colocar(const std::string& sPalabra, bool bInvertida, int&
   return colocarPlegada(w, n, nPos, nSalto);
 }
 
-// The rule that keeps a word on one line of the window: it rejects sequences that leave the
-// window at its right or left edge and come back in another row. The direction is read from
-// the columns of the second and third cells, even for a word of two letters; so near the
-// right edge some placements that would fit are rejected too (step 42 from column 38).
-bool PanoIndexado::enLineaRecta(int p1, int d, int n) const {
-  if (fila(p1) == fila(p1 + (n - 1) * d)) return true;
-  const int a = (p1 + d) % cnColumnasPano;
-  const int b = (p1 + 2 * d) % cnColumnasPano;
-  if (a == b) return true;  // a multiple of 41: down one column
-  for (int m = 1; m < n; ++m) {
-    const int anterior = columna(p1 + (m - 1) * d);
-    const int actual = columna(p1 + m * d);
-    if (a < b ? actual < anterior : actual > anterior) return false;
-  }
-  return true;
-}
-
 int16_t PanoIndexado::colocarPlegada(const uint8_t* w, int n, int& nPos, int& nSalto) const {
   // A word without letters has nothing to place.
   if (n == 0) return 0;
@@ -142,7 +116,7 @@ int16_t PanoIndexado::colocarPlegada(const uint8_t* w, int n, int& nPos, int& nS
       }
     }
     // Only the first full match of p1 is judged; when it is rejected, p1 has no other.
-    if (d != 0 && enLineaRecta(p1, d, n)) {
+    if (d != 0 && gbEnLineaRecta(p1, d, n)) {
       nPos = p1;
       nSalto = d;
       return 1;
@@ -151,4 +125,53 @@ int16_t PanoIndexado::colocarPlegada(const uint8_t* w, int n, int& nPos, int& nS
     if (gbAbortar) return 0;
   }
   return -1;
+}
+
+namespace {
+
+// The word as held, and when it is not there in that order, the word read backwards.
+int16_t nColocarEnAlgunSentido(const PanoIndexado& pano, const std::string& sPalabra, int& nPos, int& nSalto) {
+  int16_t n = pano.colocar(sPalabra, false, nPos, nSalto);
+  if (n != 1 && n != 0) n = pano.colocar(sPalabra, true, nPos, nSalto);
+  return n;
+}
+
+}  // namespace
+
+int16_t gnBuscarPalabrasPorPares(const std::string& sPano, const std::array<std::string, 11>& asPalabras,
+                                 int16_t nPalabras, std::string& sResultado) {
+  sResultado.clear();
+  int16_t nResultado = -1;
+  const PanoIndexado pano(sPano);
+  for (int16_t i = 1; i <= nPalabras; ++i) {
+    gCederEventos();
+    if (gbAbortar) break;
+    const std::string& sPalabra = asPalabras.at(static_cast<size_t>(i));
+    int nPos = 0, nSalto = 0;
+    nResultado = nColocarEnAlgunSentido(pano, sPalabra, nPos, nSalto);
+    if (nResultado != 1) break;
+    gAnadirEntradas(sResultado, sPalabra.size(), nPos, nSalto, i, 0);
+  }
+  if (nResultado != 1 || gbAbortar) sResultado.clear();
+  return nResultado;
+}
+
+int16_t gnBuscarTemaPorPares(const std::string& sPano, const std::array<std::array<std::string, 4>, 29>& palabras,
+                             std::string& sResultado) {
+  sResultado.clear();
+  int16_t nHalladas = 0;
+  const PanoIndexado pano(sPano);
+  for (size_t w = 1; w < palabras.size(); ++w) {
+    gCederEventos();
+    if (gbAbortar) break;
+    const auto& formas = palabras[w];
+    if (formas[1].find_first_not_of(' ') == std::string::npos) continue;
+    const std::string& sPalabra = formas[3];
+    int nPos = 0, nSalto = 0;
+    if (nColocarEnAlgunSentido(pano, sPalabra, nPos, nSalto) != 1) continue;
+    gAnadirEntradas(sResultado, sPalabra.size(), nPos, nSalto, static_cast<int>(w), nHalladas + 1);
+    if (++nHalladas == 4) break;
+  }
+  if (nHalladas == 0 || gbAbortar) sResultado.clear();
+  return nHalladas;
 }
