@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "busqueda/basBusquedas.h"
+#include "busqueda/comprobar_datos.h"
 #include "busqueda/recorrido_primera.h"
 #include "carpeta_biblia.h"
 #include "hebreo/basVariables.h"
@@ -111,6 +112,32 @@ void BM_Filas(benchmark::State& estado, const Termino& t, NucleoSimd eNucleo) {
   estado.counters["coincidencias"] = static_cast<double>(v.size());
 }
 
+// The check every search makes of its data before the walk: the letter text, and the files
+// of the term's first two letters (for the heaviest term, the two most frequent letters).
+void BM_ComprobarDatos(benchmark::State& estado, const Termino& t) {
+  const DatosPrimera& d = datos();
+  const std::string sTermino = gRecorridoLiteral(d, t.letras, -1, gsEquivalencias).sTermino;  // after the cost choice
+  const auto& bytes1 = d.ficherosLetra.at(static_cast<uint8_t>(sTermino[0]));
+  const auto& bytes2 = d.ficherosLetra.at(static_cast<uint8_t>(sTermino[1]));
+  size_t n = 0;
+  for (auto _ : estado) {
+    gComprobarTextoLetras(*d.texto, "PENTA.H");
+    n = gvComprobarPosiciones(bytes1, sTermino[0], *d.texto, "1").size() +
+        gvComprobarPosiciones(bytes2, sTermino[1], *d.texto, "2").size();
+    benchmark::DoNotOptimize(n);
+  }
+  estado.counters["registros"] = static_cast<double>(n);
+}
+
+void BM_ComprobarTexto(benchmark::State& estado) {
+  const DatosPrimera& d = datos();
+  for (auto _ : estado) {
+    gComprobarTextoLetras(*d.texto, "PENTA.H");
+    benchmark::ClobberMemory();
+  }
+  estado.SetBytesProcessed(static_cast<int64_t>(estado.iterations()) * static_cast<int64_t>(d.texto->size()));
+}
+
 const bool gbRegistrados = [] {
   if (!fs::is_regular_file(carpetaBiblia() / "PENTA.H")) {
     std::fprintf(stderr, "Sin datos en %s (ZV_DATOS): no se miden las búsquedas.\n", carpetaBiblia().c_str());
@@ -124,6 +151,10 @@ const bool gbRegistrados = [] {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }
+  benchmark::RegisterBenchmark("BM_ComprobarTexto", BM_ComprobarTexto)->Unit(benchmark::kMicrosecond);
+  for (const Termino& t : {terminos[0], terminos[6]})
+    benchmark::RegisterBenchmark((std::string("BM_ComprobarDatos/") + t.nombre).c_str(), BM_ComprobarDatos, t)
+        ->Unit(benchmark::kMicrosecond);
   const std::pair<const char*, NucleoSimd> nucleos[] = {{"portable", NucleoSimd::Portable},
                                                         {"sse2", NucleoSimd::Sse2},
                                                         {"avx2", NucleoSimd::Avx2},

@@ -5,12 +5,14 @@
 // rows, the matches and their order, the stop at the 10000th match and the pairs counted
 // for the progress are those of the pair-by-pair walk. Between rows the search yields to the
 // event loop with the weight of the pairs the row stands for, and then looks whether it was
-// stopped or its files were closed meanwhile.
+// stopped or its files were closed meanwhile. Before the walk, the three files it reads are
+// checked: a damaged data folder is a failure, never a list of wrong matches.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 
 #include "busqueda/basBusquedas.h"
+#include "busqueda/comprobar_datos.h"
 #include "busqueda/recorrido_primera.h"
 #include "hebreo/basConstantes.h"
 #include "hebreo/basVariables.h"
@@ -42,17 +44,6 @@ bool existe(const std::string& sRuta) { return !gsBuscarFichero(sRuta).empty(); 
 
 int64_t registros(const std::string& sRuta) { return glLongitudRuta(sRuta) / 4; }
 
-// The records of a position file: 4-byte little-endian integers; trailing bytes are ignored.
-std::vector<int32_t> posiciones(const std::vector<uint8_t>& bytes) {
-  std::vector<int32_t> v(bytes.size() / 4);
-  for (size_t i = 0; i < v.size(); ++i) {
-    const uint8_t* b = &bytes[4 * i];
-    v[i] = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                                static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
-  }
-  return v;
-}
-
 // Anchors the walk on the end of the term whose two letters give fewer pairs. False when one
 // of the four position files is missing.
 bool elegirExtremo() {
@@ -73,17 +64,18 @@ struct Ficheros {
   int16_t nLetra1 = 0;
   int16_t nLetra2 = 0;
   int16_t nTexto = 0;
+  std::string sRuta1, sRuta2, sRutaTexto;
 
   // Opens the files of letters 1 and 2 and the letter text; false when one is missing.
   bool abrir() {
     const std::string& sTermino = gsBusquedaHebAltSE1;
-    const std::string sRuta1 = rutaLetra(sTermino[0]);
-    const std::string sRuta2 = rutaLetra(sTermino[1]);
+    sRuta1 = rutaLetra(sTermino[0]);
+    sRuta2 = rutaLetra(sTermino[1]);
     if (existe(sRuta1) && existe(sRuta2)) {
       nLetra1 = gnAbrirFichero(sRuta1);
       nLetra2 = gnAbrirFichero(sRuta2);
     }
-    const std::string sRutaTexto = rutaBiblia(csFicheroTexto);
+    sRutaTexto = rutaBiblia(csFicheroTexto);
     if (existe(sRutaTexto)) nTexto = gnAbrirFichero(sRutaTexto);
     return nLetra1 && nLetra2 && nTexto;
   }
@@ -133,15 +125,15 @@ class Progreso {
 };
 
 // The walk over the rows, resumable: after a failure answered with Retry it goes on with the
-// row that failed.
+// row that failed. Made from the open files once they have passed their check.
 class Recorrido {
  public:
   explicit Recorrido(const Ficheros& ficheros)
       : ficheros_(ficheros),
-        texto_(gDatosFichero(ficheros.nTexto)),
-        vFilas_(posiciones(*gDatosFichero(ficheros.nLetra1))),
-        filas_(gsBusquedaHebAltSE1, posiciones(*gDatosFichero(ficheros.nLetra2)), *texto_, gdDistanciaMaxima,
-               gsEquivalencias),
+        texto_(textoComprobado(ficheros)),
+        vFilas_(posicionesLetra(ficheros.nLetra1, 0, ficheros.sRuta1)),
+        filas_(gsBusquedaHebAltSE1, posicionesLetra(ficheros.nLetra2, 1, ficheros.sRuta2), *texto_,
+               gdDistanciaMaxima, gsEquivalencias),
         lColumnas_(filas_.columnas()),
         progreso_(static_cast<double>(vFilas_.size()) * static_cast<double>(lColumnas_)) {}
 
@@ -168,6 +160,14 @@ class Recorrido {
   }
 
  private:
+  static ContenidoFichero textoComprobado(const Ficheros& ficheros) {
+    ContenidoFichero texto = gDatosFichero(ficheros.nTexto);
+    gComprobarTextoLetras(*texto, ficheros.sRutaTexto);
+    return texto;
+  }
+  std::vector<int32_t> posicionesLetra(int16_t nFichero, size_t nLetra, const std::string& sRuta) const {
+    return gvComprobarPosiciones(*gDatosFichero(nFichero), gsBusquedaHebAltSE1[nLetra], *texto_, sRuta);
+  }
   void guardar(const std::vector<Coincidencia1>& vFila) {
     for (const Coincidencia1& c : vFila) {
       gaCoincidencias1[static_cast<size_t>(++gnCoincidencias1)] = c;
@@ -221,19 +221,23 @@ void gBuscar1() {
 
   bool bCuatro = false;
   bool bAbiertos = false;
+  std::optional<Recorrido> recorrido;
   if (!gbEjecutarPaso(csProcedimiento, [&] { bCuatro = elegirExtremo(); })) return fallar();
+  // Opened, checked and prepared in one step, so that Retry reads the files again (the user
+  // may have put sound ones in their place). From the check on, this run has no match yet.
   if (!gbEjecutarPaso(csProcedimiento, [&] {
+        recorrido.reset();
         ficheros.cerrar();
         bAbiertos = ficheros.abrir();
+        if (!bCuatro || !bAbiertos) return;
+        gnCoincidencias1 = 0;
+        recorrido.emplace(ficheros);
       }))
     return fallar();
   if (!bCuatro || !bAbiertos) {
     gnCoincidencias1 = 0;
     return terminar(ficheros);
   }
-
-  std::optional<Recorrido> recorrido;
-  if (!gbEjecutarPaso(csProcedimiento, [&] { recorrido.emplace(ficheros); })) return fallar();
   gnCoincidencias1 = 0;
   InterfazPrincipal& principal = gPrincipal();
   principal.ponerMaximoProgreso(cnPasoBusqueda, cnMaximoProgreso);

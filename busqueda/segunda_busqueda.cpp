@@ -3,6 +3,7 @@
 
 #include "busqueda/ayudantes_segunda.h"
 #include "busqueda/basBusquedas.h"
+#include "busqueda/comprobar_datos.h"
 #include "hebreo/basConstantes.h"
 #include "hebreo/basFormatos.h"
 #include "hebreo/basVariables.h"
@@ -128,8 +129,18 @@ bool bRecorrerCoincidencias(const Busqueda& busqueda) {
   principal.ponerValorProgreso(cnPaso, 0);
   principal.ponerPorcentaje(cnPaso, "0 %");
   principal.ponerCoincidencias(cnPaso, "Coincidencias: 0");
+  // Read and checked in one step, so that Retry reads the text again: a damaged text would
+  // give windows whose words are not in the text.
   int16_t nFichero = 0;
-  if (!paso([&] { nFichero = gnAbrirFichero(sRuta); })) return false;
+  if (!paso([&] {
+        gCerrarFichero(nFichero);
+        nFichero = gnAbrirFichero(sRuta);
+        gComprobarTextoLetras(*gDatosFichero(nFichero), sRuta);
+        dLongitud = static_cast<double>(glLongitudFichero(nFichero));
+      })) {
+    gCerrarFichero(nFichero);
+    return false;
+  }
   bool bParar = false;
   principal.ponerTiempo(cnPaso, "");
 

@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <stdexcept>
+#include <sys/stat.h>
 
 #include "datos/colocar_carpeta.h"
 #include "datos/diccionario_strong.h"
@@ -197,8 +198,13 @@ ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& f
 
   QTemporaryDir temporal(padre.filePath(sPrefijo + "XXXXXX"));
   if (!temporal.isValid()) throw std::runtime_error("no se puede crear una carpeta temporal en " + padre.path().toStdString());
-  // A temporary folder is private; the data folder is an ordinary one, like its parent.
-  QFile::setPermissions(temporal.path(), QFileInfo(padre.path()).permissions());
+  // A temporary folder is private; the data folder is an ordinary one, as the user's umask
+  // makes new folders. Never its parent's: under a world-writable parent (/tmp) anyone could
+  // then change the letters.
+  const mode_t nMascara = ::umask(0);
+  ::umask(nMascara);
+  if (::chmod(QFile::encodeName(temporal.path()).constData(), 0777 & ~nMascara) != 0)
+    throw std::runtime_error("no se pueden fijar los permisos de " + temporal.path().toStdString());
   const ResumenPreparacion resumen = PrepararEn(QDir(temporal.path()), fuentes);
   gEscribirSello(temporal.path(), sCabecera);
   gColocarCarpeta(temporal.path(), destino.absoluteFilePath());

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <dirent.h>
-#include <fnmatch.h>
 #include <sys/stat.h>
 
 #include "hebreo/basConstantes.h"
@@ -272,6 +271,33 @@ bool gbEsNumerico(const std::string& sTexto) {
   return true;
 }
 
+namespace {
+
+// A name against a lookup pattern: "*" stands for any run of characters, "?" for any one;
+// every other character, "[", "]" and "\\" included, stands for itself.
+bool coincideConPatron(const std::string& sPatron, const std::string& sNombre) {
+  size_t p = 0, n = 0;
+  size_t pEstrella = std::string::npos, nEstrella = 0;  // where the last "*" may take one more
+  while (n < sNombre.size()) {
+    if (p < sPatron.size() && (sPatron[p] == '?' || sPatron[p] == sNombre[n])) {
+      ++p;
+      ++n;
+    } else if (p < sPatron.size() && sPatron[p] == '*') {
+      pEstrella = p++;
+      nEstrella = n;
+    } else if (pEstrella != std::string::npos) {
+      p = pEstrella + 1;
+      n = ++nEstrella;
+    } else {
+      return false;
+    }
+  }
+  while (p < sPatron.size() && sPatron[p] == '*') ++p;
+  return p == sPatron.size();
+}
+
+}  // namespace
+
 std::string gsBuscarFichero(const std::string& sRuta, std::optional<int> vAtributos) {
   constexpr int cnOculto = 2;
   constexpr int cnDirectorio = 16;
@@ -287,7 +313,7 @@ std::string gsBuscarFichero(const std::string& sRuta, std::optional<int> vAtribu
     const std::string sNombre = e->d_name;
     if (sNombre == "." || sNombre == "..") continue;
     if (sNombre[0] == '.' && !(nAtributos & cnOculto)) continue;
-    if (fnmatch(sPatron.c_str(), sNombre.c_str(), 0) != 0) continue;
+    if (!coincideConPatron(sPatron, sNombre)) continue;
     struct stat st {};
     if (stat((sCarpeta + "/" + sNombre).c_str(), &st) != 0) continue;
     if (S_ISDIR(st.st_mode) ? !(nAtributos & cnDirectorio) : !S_ISREG(st.st_mode)) continue;

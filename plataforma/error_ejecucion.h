@@ -24,6 +24,7 @@ constexpr int32_t cnDiscoLleno = 61;
 constexpr int32_t cnFicheroNoEncontrado = 53;
 constexpr int32_t cnLecturaTrasFinal = 62;
 constexpr int32_t cnAccesoRuta = 75;
+constexpr int32_t cnFormatoNoValido = 321;  // a data file that is not what its format promises
 constexpr int32_t cnElementoNoExiste = 340;
 constexpr int32_t cnErrorImpresora = 482;
 }  // namespace errores

@@ -1,9 +1,12 @@
 #include "perfil.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -24,24 +27,53 @@ bool igualSinMayusculas(const std::string& a, const std::string& b) {
   return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
-bool leerLineas(const std::string& sFichero, std::vector<Linea>& lineas) {
-  std::ifstream f(sFichero, std::ios::binary);
-  if (!f) return false;
-  std::stringstream ss;
-  ss << f.rdbuf();
-  const std::string s = ss.str();
+// A UTF-8 byte-order mark that an editor may put at the start of the file.
+constexpr char csMarcaOrden[] = "\xEF\xBB\xBF";
+
+struct Contenido {
+  std::vector<Linea> lineas;
+  bool bMarcaOrden = false;  // the file starts with a byte-order mark, kept on rewrite
+};
+
+enum class Lectura { Leido, NoExiste, Fallido };
+
+// A file that is not there reads as empty; one that is there but cannot be read is a
+// failure, so that a write never replaces lines it could not see.
+Lectura leerContenido(const std::string& sFichero, Contenido& contenido) {
+  const int fd = ::open(sFichero.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? Lectura::NoExiste : Lectura::Fallido;
+  std::string s;
+  struct stat st {};
+  bool bBien = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  char buffer[8192];
+  while (bBien) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      bBien = n == 0;
+      break;
+    }
+    s.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (!bBien) return Lectura::Fallido;
+
   size_t i = 0;
+  if (s.compare(0, 3, csMarcaOrden) == 0) {
+    contenido.bMarcaOrden = true;
+    i = 3;
+  }
   while (i < s.size()) {
     const size_t nl = s.find('\n', i);
     if (nl == std::string::npos) {
-      lineas.push_back({s.substr(i), ""});
+      contenido.lineas.push_back({s.substr(i), ""});
       break;
     }
     const bool cr = nl > i && s[nl - 1] == '\r';
-    lineas.push_back({s.substr(i, nl - i - (cr ? 1 : 0)), cr ? "\r\n" : "\n"});
+    contenido.lineas.push_back({s.substr(i, nl - i - (cr ? 1 : 0)), cr ? "\r\n" : "\n"});
     i = nl + 1;
   }
-  return true;
+  return Lectura::Leido;
 }
 
 // The name inside "[...]" when the line is a section header.
@@ -77,8 +109,9 @@ std::string gsLeerCadenaPerfil(const std::string& sSeccion, const std::string& s
                                const std::string& sPredeterminado, size_t nTamano, const std::string& sFichero) {
   std::string sResultado = sPredeterminado.substr(0, sPredeterminado.find_last_not_of(' ') + 1);
   if (sPredeterminado.find_first_not_of(' ') == std::string::npos) sResultado.clear();
-  std::vector<Linea> lineas;
-  if (leerLineas(sFichero, lineas)) {
+  Contenido contenido;
+  if (leerContenido(sFichero, contenido) == Lectura::Leido) {
+    const std::vector<Linea>& lineas = contenido.lineas;
     const long nSeccion = buscarSeccion(lineas, sSeccion);
     std::string sNombre, sValor;
     for (size_t i = static_cast<size_t>(nSeccion + 1); nSeccion >= 0 && i < lineas.size(); ++i) {
@@ -99,8 +132,9 @@ std::string gsLeerCadenaPerfil(const std::string& sSeccion, const std::string& s
 
 bool gbEscribirCadenaPerfil(const std::string& sSeccion, const std::string& sClave, const std::string& sValor,
                             const std::string& sFichero) {
-  std::vector<Linea> lineas;
-  leerLineas(sFichero, lineas);
+  Contenido contenido;
+  if (leerContenido(sFichero, contenido) == Lectura::Fallido) return false;
+  std::vector<Linea>& lineas = contenido.lineas;
   std::string sFin = "\r\n";
   if (!lineas.empty() && !lineas.front().fin.empty()) sFin = lineas.front().fin;
   const Linea nueva{sClave + "=" + sValor, sFin};
@@ -129,21 +163,15 @@ bool gbEscribirCadenaPerfil(const std::string& sSeccion, const std::string& sCla
     }
   }
 
-  // Written beside the file and moved into place, so a failed write never leaves half a file.
-  const std::string sTemporal = sFichero + ".tmp";
-  {
-    std::ofstream f(sTemporal, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    for (const auto& l : lineas) f << l.texto << l.fin;
-    f.flush();
-    if (!f) {
-      std::remove(sTemporal.c_str());
-      return false;
-    }
-  }
-  if (std::rename(sTemporal.c_str(), sFichero.c_str()) != 0) {
-    std::remove(sTemporal.c_str());
-    return false;
-  }
-  return true;
+  // Written to a fresh temporary file beside the target and renamed over it only when
+  // every byte is down: a failed write never leaves half a file, the file keeps its
+  // permissions, a file reached through a link is written where the link points, and a
+  // read-only file or folder refuses the write.
+  QSaveFile f(QFile::decodeName(sFichero.c_str()));
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  std::string s = contenido.bMarcaOrden ? csMarcaOrden : "";
+  for (const auto& l : lineas) s += l.texto + l.fin;
+  // An uncommitted file is discarded with the object, the target left as it was.
+  if (f.write(s.data(), static_cast<qint64>(s.size())) != static_cast<qint64>(s.size())) return false;
+  return f.commit();
 }

@@ -1,14 +1,43 @@
 #include "ventanas/CuadrosQt.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "plataforma/cuadros.h"
 
 namespace {
+
+// A question box closes only through one of its answers: Esc does nothing, and the window
+// has no close button (a close asked for in another way, Alt+F4 for one, is refused).
+// QMessageBox alone would take No for both.
+class CuadroSinEscape : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+  void sinCierre() {
+    bSinCierre_ = true;
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (bSinCierre_ && e->matches(QKeySequence::Cancel)) return e->accept();
+    QMessageBox::keyPressEvent(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    if (bSinCierre_ && !clickedButton()) return e->ignore();
+    QMessageBox::closeEvent(e);
+  }
+
+ private:
+  bool bSinCierre_ = false;
+};
+
 int16_t mostrar(IconoCuadro eIcono, BotonesCuadro eBotones, const std::string& sTitulo, const std::string& sTexto) {
-  QMessageBox cuadro(QApplication::activeWindow());
+  CuadroSinEscape cuadro(QApplication::activeWindow());
   cuadro.setWindowTitle(QString::fromStdString(sTitulo));
   // The program's messages break their lines with carriage returns, as the system's boxes
   // showed them; here a line break is a line feed.
@@ -39,8 +68,7 @@ int16_t mostrar(IconoCuadro eIcono, BotonesCuadro eBotones, const std::string& s
       cuadro.setDefaultButton(QMessageBox::Yes);
       cuadro.button(QMessageBox::Yes)->setText(QStringLiteral("&Sí"));
       cuadro.button(QMessageBox::No)->setText(QStringLiteral("&No"));
-      // Only Yes or No closes it.
-      cuadro.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+      cuadro.sinCierre();
       return cuadro.exec() == QMessageBox::Yes ? cnRespuestaSi : cnRespuestaNo;
   }
   return cnRespuestaCancelar;

@@ -10,6 +10,7 @@
 #include "hebreo/basConstantes.h"
 #include "hebreo/basVariables.h"
 #include "plataforma/ceder.h"
+#include "plataforma/cuadros.h"
 #include "plataforma/ficheros.h"
 #include "plataforma/reloj.h"
 #include "primera_literal.h"
@@ -218,6 +219,92 @@ TEST_F(PrimeraBusqueda, FicheroQueFaltaEsBusquedaSinCoincidencias) {
   datos.borrar("226.H");
   EXPECT_EQ(buscar("abgdh", 10), (Hallazgos{{5, 3}}));
   EXPECT_EQ(buscar("abg", 10), Hallazgos{});  // there g is an end letter
+}
+
+// A damaged data folder stops the search on the error reporter, naming the file and what
+// is wrong with it, before any pair is walked: never wrong matches, never a silent "no match".
+// Cancel ends the search as a failure does: no step change, the status panel emptied.
+TEST_F(PrimeraBusqueda, DatosDanados) {
+  // alef at 5 and 30, bet at 8, gimel at 11 and four more places: the one match {5, 3}, and
+  // the walk stays on alef and bet whatever their files hold below five records.
+  std::string t = relleno(60);
+  colocar(t, 5, "abg", 3);
+  t[29] = 'a';
+  for (const size_t i : {39, 44, 49, 54}) t[i] = 'g';
+  const std::string sHebreo = heb(t);
+  const std::vector<uint8_t> sano(sHebreo.begin(), sHebreo.end());
+  auto con = [&](size_t i, uint8_t b) {
+    auto v = sano;
+    v[i - 1] = b;
+    return v;
+  };
+  const struct {
+    const char* fichero;
+    std::vector<uint8_t> contenido;
+    const char* detalle;  // "" for a sound file
+  } casos[] = {
+      {"PENTA.H", con(17, 'A'), "su byte 17 vale 65, que no es ninguna letra hebrea"},
+      {"PENTA.H", con(60, ' '), "su byte 60 vale 32, que no es ninguna letra hebrea"},
+      {"PENTA.H", con(1, 0xDF), "su byte 1 vale 223, que no es ninguna letra hebrea"},
+      {"PENTA.H", con(2, 0xFB), "su byte 2 vale 251, que no es ninguna letra hebrea"},
+      {"224.H", DatosPrueba::registros({0, 5, 30}), "su registro 1 señala la letra 0, fuera del texto de 60 letras"},
+      {"224.H", DatosPrueba::registros({-3, 5, 30}), "su registro 1 señala la letra -3, fuera del texto de 60 letras"},
+      {"224.H", DatosPrueba::registros({5, 30, 61}), "su registro 3 señala la letra 61, fuera del texto de 60 letras"},
+      {"225.H", DatosPrueba::registros({8, 100000}),
+       "su registro 2 señala la letra 100.000, fuera del texto de 60 letras"},
+      {"224.H", DatosPrueba::registros({30, 5}), "su registro 2 (letra 5) no va después del anterior (letra 30)"},
+      {"224.H", DatosPrueba::registros({5, 5, 30}), "su registro 2 (letra 5) no va después del anterior (letra 5)"},
+      {"224.H", DatosPrueba::registros({5, 31}),
+       "su registro 2 señala la letra 31 del texto, que tiene el código 241 y no el 224 de este fichero"},
+      {"225.H", DatosPrueba::registros({11}),
+       "su registro 1 señala la letra 11 del texto, que tiene el código 226 y no el 225 de este fichero"},
+      {"224.H", DatosPrueba::registros({5}), "lista solo 1 de las 2 apariciones de su letra en el texto"},
+      {"225.H", {}, "lista solo 0 de las 1 apariciones de su letra en el texto"},
+      // Trailing bytes are no record, and a file the cost choice only weighs is not read.
+      {"224.H", {5, 0, 0, 0, 30, 0, 0, 0, 7}, ""},
+      {"226.H", DatosPrueba::registros({11, 11, 0, 99}), ""},
+  };
+  for (const auto& c : casos) {
+    datos.escribir(sHebreo);
+    datos.escribirFichero(c.fichero, c.contenido);
+    gnCoincidencias1 = 7;
+    principal.registro.clear();
+    cuadros.vistos.clear();
+    const Hallazgos v = buscar("abg", 10);
+    if (*c.detalle == '\0') {
+      EXPECT_EQ(v, (Hallazgos{{5, 3}})) << c.fichero;
+      EXPECT_TRUE(cuadros.vistos.empty()) << c.fichero;
+      continue;
+    }
+    ASSERT_EQ(cuadros.vistos.size(), 1u) << c.detalle;
+    EXPECT_EQ(cuadros.vistos[0].icono, IconoCuadro::Critico);
+    EXPECT_EQ(cuadros.vistos[0].texto, "Se ha producido un error 321 (El fichero de datos " +
+                                           (datos.biblia() / c.fichero).string() + " está dañado: " + c.detalle + ").");
+    EXPECT_EQ(gnCoincidencias1, 0) << c.detalle;
+    EXPECT_TRUE(principal.lineas("CambiarPaso").empty()) << c.detalle;
+    EXPECT_TRUE(principal.lineas("temporizadores").empty()) << c.detalle;
+    EXPECT_TRUE(principal.lineas("coincidencias").empty()) << c.detalle;
+    EXPECT_EQ(principal.registro.back(), "estado  0") << c.detalle;
+  }
+}
+
+// Retry reads the files again: a folder mended meanwhile gives its matches.
+TEST_F(PrimeraBusqueda, ReintentarLeeDeNuevoLosDatos) {
+  std::string t = relleno(40);
+  colocar(t, 5, "abg", 3);
+  datos.escribir(heb(t));
+  datos.escribirFichero("PENTA.H", std::vector<uint8_t>(40, 'x'));
+  std::vector<std::string> textos;
+  gFijarRespondedorCuadros([&](IconoCuadro, BotonesCuadro, const std::string&, const std::string& sTexto) -> int16_t {
+    textos.push_back(sTexto);
+    if (textos.size() > 1) return cnRespuestaCancelar;
+    datos.escribir(heb(t));
+    return cnRespuestaReintentar;
+  });
+  EXPECT_EQ(buscar("abg", 10), (Hallazgos{{5, 3}}));
+  ASSERT_EQ(textos.size(), 1u);
+  EXPECT_NE(textos[0].find("PENTA.H está dañado"), std::string::npos) << textos[0];
+  EXPECT_EQ(principal.lineas("CambiarPaso"), std::vector<std::string>{"CambiarPaso 2 3"});
 }
 
 TEST_F(PrimeraBusqueda, LoQueVeLaVentana) {

@@ -19,6 +19,7 @@ struct Caso {
   std::string sTermino;
   double dNivel;
   DatosPrimera datos;
+  int nDanada = -1;  // the letter whose position file was damaged, if one was
 };
 
 std::vector<int32_t> decodificar(const std::vector<uint8_t>& bytes) {
@@ -66,6 +67,14 @@ Caso casoAleatorio(std::mt19937& azar, bool bCorromper) {
     }
   }
   for (const auto& [k, v] : posiciones) c.datos.ficherosLetra[k] = DatosPrueba::registros(v);
+  if (bCorromper) {
+    // Only a change of the file damages it (a repeated first record of an empty file is none).
+    std::vector<int32_t> vSanas;
+    for (size_t i = 0; i < c.sTexto.size(); ++i)
+      if (c.sTexto[i] == sAlfabeto[0]) vSanas.push_back(static_cast<int32_t>(i + 1));
+    const auto k = static_cast<uint8_t>(sAlfabeto[0]);
+    if (c.datos.ficherosLetra[k] != DatosPrueba::registros(vSanas)) c.nDanada = k;
+  }
   return c;
 }
 
@@ -123,9 +132,11 @@ TEST_F(RecorridoAleatorio, FilasIgualesAlRecorridoPorPares) {
   EXPECT_GT(nRapidos, 250 * static_cast<int>(nucleos.size()));
 }
 
+// The program's search finds what the pair walk finds, and when a file it walks is damaged
+// it stops on the error reporter instead (a file only weighed in the cost choice is not read).
 TEST_F(RecorridoAleatorio, BusquedaIgualAlRecorridoPorPares) {
   std::mt19937 azar(7);
-  cuadros.respuestas.assign(1000, cnRespuestaAceptar);
+  int nDanadas = 0;
   for (int iCaso = 0; iCaso < 60; ++iCaso) {
     const Caso c = casoAleatorio(azar, iCaso % 3 == 2);
     const ResultadoLiteral esperado = gRecorridoLiteral(c.datos, c.sTermino, c.dNivel, gsEquivalencias);
@@ -134,11 +145,23 @@ TEST_F(RecorridoAleatorio, BusquedaIgualAlRecorridoPorPares) {
     for (const auto& [k, bytes] : c.datos.ficherosLetra) carpeta.escribirFichero(DatosPrueba::nombreLetra(static_cast<char>(k)), bytes);
     gsBusquedaHebAltSE1 = c.sTermino;
     gdDistanciaMaxima = c.dNivel;
+    cuadros.vistos.clear();
     gBuscar1();
     ASSERT_EQ(gsBusquedaHebAltSE1, esperado.sTermino) << "caso " << iCaso;
+    const std::string& t = esperado.sTermino;
+    if (c.nDanada == static_cast<uint8_t>(t[0]) || c.nDanada == static_cast<uint8_t>(t[1])) {
+      ++nDanadas;
+      ASSERT_EQ(cuadros.vistos.size(), 1u) << "caso " << iCaso;
+      EXPECT_NE(cuadros.vistos[0].texto.find(DatosPrueba::nombreLetra(static_cast<char>(c.nDanada)) + " está dañado"),
+                std::string::npos)
+          << cuadros.vistos[0].texto;
+      ASSERT_EQ(gnCoincidencias1, 0) << "caso " << iCaso;
+      continue;
+    }
     const std::vector<Coincidencia1> v(gaCoincidencias1.begin() + 1, gaCoincidencias1.begin() + 1 + gnCoincidencias1);
     ASSERT_EQ(pares(v), pares(esperado.coincidencias)) << "caso " << iCaso;
   }
+  EXPECT_GT(nDanadas, 5);
 }
 
 }  // namespace

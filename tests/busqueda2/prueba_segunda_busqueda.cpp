@@ -139,6 +139,58 @@ TEST_F(SegundaBusqueda, SinTextoDeLetras) {
   EXPECT_EQ(cuadros.vistos[0].texto, csAviso);
 }
 
+// A letter text with a byte that is no letter stops the search on the error reporter, which
+// names the file; Cancel ends it as a failure does, Retry reads the text again.
+TEST_F(SegundaBusqueda, TextoDeLetrasDanado) {
+  coincidencias({1000, 3000});
+  plantar(1000, 617, csPalabra1);
+  texto[4321] = '\n';
+  escribirTexto();
+  palabras({csPalabra1});
+  gnCoincidencias3 = 3;
+
+  gBuscar3();
+
+  const std::string sRuta = gsRutaPrograma("DATOS/BIBLIA/PENTA.H");
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].icono, IconoCuadro::Critico);
+  EXPECT_EQ(cuadros.vistos[0].texto, "Se ha producido un error 321 (El fichero de datos " + sRuta +
+                                         " está dañado: su byte 4.322 vale 10, que no es ninguna letra hebrea).");
+  EXPECT_EQ(gnCoincidencias3, 0);
+  EXPECT_TRUE(lineas("CambiarPaso").empty());
+  EXPECT_TRUE(lineas("temporizadores").empty());
+  EXPECT_EQ(principal.registro.back(), "estado  0");
+
+  // Mended while the box is open: Retry goes on with the sound text.
+  cuadros.vistos.clear();
+  principal.registro.clear();
+  gFijarRespondedorCuadros([&](IconoCuadro, BotonesCuadro, const std::string&, const std::string& sTexto) -> int16_t {
+    cuadros.vistos.push_back({IconoCuadro::Critico, BotonesCuadro::ReintentarCancelar, "", sTexto});
+    texto[4321] = relleno;
+    escribirTexto();
+    return cnRespuestaReintentar;
+  });
+  gBuscar3();
+  EXPECT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(gnCoincidencias3, 1);
+  EXPECT_EQ(lineas("CambiarPaso"), std::vector<std::string>{"CambiarPaso 4 5"});
+
+  // The theme search reads the same text and gets the same check.
+  texto[0] = 'A';
+  escribirTexto();
+  cuadros.vistos.clear();
+  gFijarRespondedorCuadros([&](IconoCuadro, BotonesCuadro, const std::string&, const std::string& sTexto) -> int16_t {
+    cuadros.vistos.push_back({IconoCuadro::Critico, BotonesCuadro::ReintentarCancelar, "", sTexto});
+    return cnRespuestaCancelar;
+  });
+  gRellenarTemas();
+  gnTema = 1;
+  gnPaso = 4;
+  gBuscarTem3();
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_NE(cuadros.vistos[0].texto.find(sRuta + " está dañado: su byte 1 vale 65"), std::string::npos);
+}
+
 TEST_F(SegundaBusqueda, PorcentajeRedondeadoAlPar) {
   coincidencias({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000});
   escribirTexto();

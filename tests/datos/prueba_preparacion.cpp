@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <numeric>
+#include <sys/stat.h>
 
 #include "datos/colocar_carpeta.h"
 #include "datos/preparacion.h"
@@ -100,9 +102,9 @@ TEST_F(Preparacion, PreparaUnaVezYRehaceSoloLoQueFalta) {
   QGuiApplication aplicacion(nArgumentos, aArgumentos);  // the pictures draw text
 
   Escribir("preparar_datos", "herramienta");
-  QFile::setPermissions(temporal.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                             QFileDevice::ExeOther);
+  // A world-writable parent, as /tmp is: the data folder takes the user's umask, not that.
+  namespace fs = std::filesystem;
+  fs::permissions(temporal.path().toStdString(), fs::perms::all | fs::perms::sticky_bit);
   // The help pages from a copy of their sources, so that one can be changed.
   FuentesDatos fuentes = gFuentesInstaladas();
   for (int nTema = 0; nTema < 6; ++nTema) {
@@ -113,7 +115,9 @@ TEST_F(Preparacion, PreparaUnaVezYRehaceSoloLoQueFalta) {
   }
   fuentes.sCarpetaAyuda = Ruta("AYUDA_FUENTE");
 
+  const mode_t nMascaraAnterior = ::umask(027);
   const ResumenPreparacion resumen = gPrepararDatos(Ruta("DATOS"), fuentes, Ruta("preparar_datos"));
+  ::umask(nMascaraAnterior);
   EXPECT_FALSE(resumen.bYaAlDia);
   EXPECT_EQ(std::accumulate(resumen.aLetrasLibro.begin(), resumen.aLetrasLibro.end(), size_t{0}), 304850u);
   EXPECT_GT(resumen.nEntradasLexico, 10000u);
@@ -128,7 +132,9 @@ TEST_F(Preparacion, PreparaUnaVezYRehaceSoloLoQueFalta) {
   for (int n = 0; n < 6; ++n) esperados << QString("AYUDA/AYUDA_%1.RTF").arg(n, 2, 10, QChar('0'));
   esperados.sort();
   EXPECT_EQ(Ficheros("DATOS"), esperados);  // no settings file: the program starts as on its first run
-  EXPECT_EQ(QFileInfo(Ruta("DATOS")).permissions(), QFileInfo(temporal.path()).permissions());
+  EXPECT_EQ(static_cast<int>(fs::status(Ruta("DATOS").toStdString()).permissions()), 0750);
+  EXPECT_EQ(static_cast<int>(fs::status(Ruta("DATOS/BIBLIA").toStdString()).permissions()), 0750);
+  EXPECT_EQ(static_cast<int>(fs::status(Ruta("DATOS/BIBLIA/PENTA.H").toStdString()).permissions()), 0640);
   EXPECT_EQ(QDir(temporal.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList({"AYUDA_FUENTE", "DATOS", "preparar_datos"}));  // no temporary folder, no lock left
 

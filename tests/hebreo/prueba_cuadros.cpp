@@ -98,4 +98,34 @@ TEST_F(Cuadros, BuscarFichero) {
   fs::remove_all(d);
 }
 
+// Only "*" and "?" are wildcards: brackets and backslashes in a name are its own characters.
+TEST_F(Cuadros, BuscarFicheroComodines) {
+  namespace fs = std::filesystem;
+  const fs::path d = fs::temp_directory_path() / ("zv_comodines_" + std::to_string(::getpid()));
+  fs::create_directories(d);
+  for (const char* sNombre : {"a[1].txt", "b1.txt", "c\\d.txt", "e.txt"}) std::ofstream(d / sNombre) << "x";
+  const struct {
+    const char* patron;
+    const char* encontrado;
+  } casos[] = {
+      {"a[1].txt", "a[1].txt"},  // was reported missing
+      {"b[1].txt", ""},          // was found as b1.txt
+      {"[ab]1.txt", ""},
+      {"b[0-9].txt", ""},
+      {"c\\d.txt", "c\\d.txt"},
+      {"e\\.txt", ""},
+      {"a?1?.txt", "a[1].txt"},
+      {"a*", "a[1].txt"},
+      {"*].txt", "a[1].txt"},
+      {"b*1*.t*t", "b1.txt"},
+      {"b?.txt", "b1.txt"},
+      {"b?", ""},
+      {"b1.txt*", "b1.txt"},
+      {"e.txt?", ""},
+      {"*e*.txt", "e.txt"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(gsBuscarFichero((d / c.patron).string()), c.encontrado) << c.patron;
+  fs::remove_all(d);
+}
+
 }  // namespace

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <iostream>
+#include <iterator>
 
 #include "EstadoLimpio.h"
+#include "SinPrivilegios.h"
 #include "hebreo/basInis.h"
 #include "plataforma/rutas.h"
 
@@ -81,6 +84,104 @@ TEST_F(Inis, Escritura) {
   fs::remove_all(carpeta / "DATOS");
   EXPECT_EQ(gnEscribirIniLocal("AYUDA", "STARTUP", "N"), 0);
   EXPECT_TRUE(cuadros.vistos.empty());
+}
+
+// A byte-order mark that an editor put at the start is not part of the first section's
+// name, and it is still there after the program has written.
+TEST_F(Inis, MarcaDeOrdenDeBytes) {
+  const std::string sMarca = "\xEF\xBB\xBF";
+  escribir(sMarca + "[AYUDA]\r\nSTARTUP=N\r\n");
+  EXPECT_EQ(gsLeerIniLocal("AYUDA", "STARTUP", std::string("S")), "N");
+  EXPECT_NE(glEscribirIniPrivado("AYUDA", "OTRA", "1", ini()), 0);
+  EXPECT_EQ(leer(), sMarca + "[AYUDA]\r\nSTARTUP=N\r\nOTRA=1\r\n");
+  escribir(sMarca);  // nothing but the mark
+  EXPECT_NE(gnEscribirIniLocal("AYUDA", "STARTUP", "N"), 0);
+  EXPECT_EQ(leer(), sMarca + "[AYUDA]\r\nSTARTUP=N\r\n");
+  // Only a mark at the very start is one.
+  escribir("[X]\r\n" + sMarca + "[AYUDA]\r\nSTARTUP=N\r\n");
+  EXPECT_EQ(gsLeerIniLocal("AYUDA", "STARTUP", std::string("S")), "S");
+}
+
+// A settings file reached through a link is written where the link points, and the link
+// stays; a link that happens to bear a name the writer might use for its temporary file
+// is never written through; the file keeps its permissions.
+TEST_F(Inis, EnlacesYPermisos) {
+  const fs::path info = carpeta / "DATOS" / "INFO";
+  const fs::path otra = carpeta / "otra";
+  fs::create_directories(otra);
+  std::ofstream(otra / "ORM.INI", std::ios::binary) << "[AYUDA]\nSTARTUP=S\n";
+  fs::create_symlink(otra / "ORM.INI", ini());
+  std::ofstream(carpeta / "ajeno", std::ios::binary) << "ajeno";
+  for (const char* sNombre : {"ORM.INI.tmp", "ORM.INI.new", "ORM.INI~", ".ORM.INI.swp"})
+    fs::create_symlink(carpeta / "ajeno", info / sNombre);
+  fs::permissions(otra / "ORM.INI", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  EXPECT_NE(gnEscribirIniLocal("AYUDA", "STARTUP", "N"), 0);
+  EXPECT_TRUE(fs::is_symlink(ini()));
+  EXPECT_EQ(leer(), "[AYUDA]\nSTARTUP=N\n");
+  EXPECT_EQ(static_cast<int>(fs::status(otra / "ORM.INI").permissions()), 0640);
+  std::ifstream f(carpeta / "ajeno", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "ajeno");
+  // Nothing is left beside the file.
+  size_t nEntradas = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(info)) ++nEntradas;
+  EXPECT_EQ(nEntradas, 5u);
+  size_t nOtras = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(otra)) ++nOtras;
+  EXPECT_EQ(nOtras, 1u);
+}
+
+// A write the platform refuses returns 0, shows nothing and leaves the file as it was: a
+// file that is there but cannot be read (its other lines would be lost), a read-only file,
+// a read-only folder. Reading a file that cannot be read gives the default.
+TEST_F(Inis, EscrituraRechazada) {
+  const SinPrivilegios usuario;
+  if (!usuario.disponible()) GTEST_SKIP() << usuario.motivo();
+  std::cout << "[          ] " << usuario.descripcion() << std::endl;
+
+  const fs::path info = carpeta / "DATOS" / "INFO";
+  const std::string sAntes = "; nota\r\n[Otra]\r\nA=1\r\n[AYUDA]\r\nSTARTUP=S\r\n";
+  const struct {
+    const char* nombre;
+    fs::perms fichero;
+    fs::perms carpeta;
+    const char* lectura;  // what gsLeerIniLocal("AYUDA", "STARTUP", "D") gives
+  } casos[] = {
+      {"no se puede leer", fs::perms::owner_write, fs::perms::owner_all, "D"},
+      {"solo lectura", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, fs::perms::owner_all,
+       "S"},
+      {"carpeta de solo lectura", fs::perms::owner_read | fs::perms::owner_write,
+       fs::perms::owner_read | fs::perms::owner_exec, "S"},
+  };
+  for (const auto& c : casos) {
+    fs::permissions(info, fs::perms::owner_all);
+    fs::remove(ini());
+    escribir(sAntes);
+    for (const fs::path& p : {carpeta, carpeta / "DATOS"})
+      fs::permissions(p, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    usuario.ceder(info);
+    usuario.ceder(ini());
+    fs::permissions(ini(), c.fichero);
+    fs::permissions(info, c.carpeta);
+
+    // Each check is one bit of the child's answer.
+    const int nFallos = usuario.ejecutar([&] {
+      int n = 0;
+      if (gnEscribirIniLocal("AYUDA", "STARTUP", "N") != 0) n |= 1;
+      if (glEscribirIniPrivado("Nueva", "K", "v", ini()) != 0) n |= 2;
+      if (gsLeerIniLocal("AYUDA", "STARTUP", std::string("D")) != c.lectura) n |= 4;
+      if (!cuadros.vistos.empty()) n |= 8;
+      return n;
+    });
+    EXPECT_EQ(nFallos, 0) << c.nombre;
+    fs::permissions(info, fs::perms::owner_all);
+    EXPECT_EQ(static_cast<int>(fs::status(ini()).permissions()), static_cast<int>(c.fichero)) << c.nombre;
+    fs::permissions(ini(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(leer(), sAntes) << c.nombre;
+    size_t nEntradas = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(info)) ++nEntradas;
+    EXPECT_EQ(nEntradas, 1u) << c.nombre;
+  }
 }
 
 }  // namespace
