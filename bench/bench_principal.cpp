@@ -5,25 +5,14 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "carpeta_programa.h"
 #include "plataforma/rutas.h"
 #include "ventanas/frmPrincipal.h"
 
 namespace {
-
-// The program folder: the parent of the DATOS folder given, or the build folder.
-std::string CarpetaPrograma() {
-  if (const char* s = std::getenv("ZV_DATOS")) {
-    std::string sDatos = s;
-    while (sDatos.size() > 1 && sDatos.back() == '/') sDatos.pop_back();
-    const auto nBarra = sDatos.find_last_of('/');
-    return nBarra == std::string::npos ? std::string(".") : sDatos.substr(0, nBarra);
-  }
-  return ZV_CARPETA_COMPILACION;
-}
 
 // Resident memory of this process, in MB.
 double MemoriaResidente() {
@@ -35,7 +24,7 @@ double MemoriaResidente() {
 }
 
 void BM_CargaPrincipalHastaMostrada(benchmark::State& estado) {
-  gFijarCarpetaPrograma(CarpetaPrograma());
+  gFijarCarpetaPrograma(gsCarpetaProgramaBanco());
   for (auto _ : estado) {
     auto* p = new frmPrincipal;
     p->Form_Load();
@@ -52,7 +41,7 @@ BENCHMARK(BM_CargaPrincipalHastaMostrada)->Unit(benchmark::kMillisecond);
 
 // Chapter changes in the shown reader; the last chapter of Genesis reads its whole book file.
 void BM_CambioDeCapitulo(benchmark::State& estado) {
-  gFijarCarpetaPrograma(CarpetaPrograma());
+  gFijarCarpetaPrograma(gsCarpetaProgramaBanco());
   auto* p = new frmPrincipal;
   p->Form_Load();
   p->showMaximized();

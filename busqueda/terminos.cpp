@@ -24,6 +24,50 @@ std::string gsMayusculas(const std::string& sTexto) {
   return s;
 }
 
+namespace {
+
+// The accented capitals of Windows-1252 that stand for a plain vowel.
+char cVocalPlegada(unsigned char u) {
+  switch (u) {
+    case 0xC1: case 0xC2: case 0xC0: case 0xC4: return 'A';  // Á Â À Ä
+    case 0xC9: case 0xCB: case 0xCA: case 0xC8: return 'E';  // É Ë Ê È
+    case 0xCD: case 0xCF: case 0xCE: case 0xCC: return 'I';  // Í Ï Î Ì
+    case 0xD3: case 0xD6: case 0xD4: case 0xD2: return 'O';  // Ó Ö Ô Ò
+    case 0xDA: case 0xDC: case 0xDB: case 0xD9: return 'U';  // Ú Ü Û Ù
+    default: return 0;
+  }
+}
+
+// The character kept for c in a box of kind cTipo, or 0 when it is dropped.
+char cFiltrado(char c, char cTipo) {
+  const auto u = static_cast<unsigned char>(c);
+  if (c == ' ') return c;
+  if (cTipo == 'H') return gsLetrasHeb.find(c) != std::string::npos ? c : 0;
+  if ((c >= '1' && c <= '9') || (c >= 'A' && c <= 'Z') || u == 0xD1) return c;  // 0xD1 Ñ
+  return cVocalPlegada(u);
+}
+
+}  // namespace
+
+std::string gsFiltrarCaracteres(const std::string& sTexto, char cTipo, int& nCursor) {
+  const std::string s = cTipo == 'E' ? gsMayusculas(sTexto) : sTexto;
+  std::string sGuardado;
+  int nNuevo = nCursor;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (const char c = cFiltrado(s[i], cTipo)) sGuardado += c;
+    if (static_cast<int>(i) + 1 == nCursor) nNuevo = static_cast<int>(sGuardado.size());
+  }
+  nCursor = nNuevo;
+  return sGuardado;
+}
+
+unsigned char gcTeclaEnHebreo(unsigned char cTecla) {
+  const std::string sMayuscula = gsMayusculas(std::string(1, static_cast<char>(cTecla)));
+  const size_t nLugar = gsLetrasEsp.find(sMayuscula[0]);
+  return nLugar == std::string::npos || nLugar >= gsLetrasHeb.size() ? cTecla
+                                                                      : static_cast<unsigned char>(gsLetrasHeb[nLugar]);
+}
+
 std::string gsTraducirTerminos1(const std::string& sModo, const std::string& sTexto) {
   if (bLatino(sModo)) {
     gsBusquedaEsp1 = gsRecortar(gsMayusculas(sTexto));

@@ -23,3 +23,14 @@ std::string gsTraducirTerminos3(const std::string& sModo, const std::string& sTe
 
 // The Latin text upper-cased in Windows-1252 (á gives Á, ñ gives Ñ).
 std::string gsMayusculas(const std::string& sTexto);
+
+// What a term box keeps of its text after each change. cTipo 'E' (a Latin box): the text
+// upper-cased, the digits 1 to 9, A to Z, Ñ and the space kept, the accented vowels folded to
+// their plain letter, anything else dropped. 'H' (a Hebrew box): the 27 letter codes and the
+// space kept. nCursor (characters before the caret) is moved onto the same place of the kept
+// text: when it stood right after character i, it ends after the characters kept up to i.
+std::string gsFiltrarCaracteres(const std::string& sTexto, char cTipo, int& nCursor);
+
+// The character a key types into a Hebrew box: a Latin letter, in either case, becomes the
+// Hebrew letter at its place of the alphabet (A alef ... Ñ tav); any other stays as it is.
+unsigned char gcTeclaEnHebreo(unsigned char cTecla);

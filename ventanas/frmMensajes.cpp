@@ -149,5 +149,7 @@ int16_t gnMostrarMensaje(int16_t nPantalla, bool bYaHayResultados) {
     dialogo.move(marco.topLeft());
   }
   dialogo.exec();
+  // The window it was opened over takes the keyboard back (Esc and the mnemonics act there).
+  if (QWidget* pPadre = dialogo.parentWidget()) pPadre->activateWindow();
   return nResultado;
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -70,6 +71,8 @@ frmPrincipal::frmPrincipal() {
   CrearFranjaLogo(pCentro);
   CrearBarraEstado();
 
+  // Enter presses the button that has the keyboard focus, as buttons do on the desktop.
+  for (QPushButton* pBoton : findChildren<QPushButton*>()) pBoton->setAutoDefault(true);
   m_pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   PonerBotonCancelar(cmdSalir1);
   Conectar();
@@ -142,6 +145,8 @@ void frmPrincipal::Conectar() {
   alCambiar(txtBusquedaHeb1, &frmPrincipal::txtBusquedaHeb1_Change);
   alCambiar(txtBusquedaEsp3, &frmPrincipal::txtBusquedaEsp3_Change);
   alCambiar(txtBusquedaHeb3, &frmPrincipal::txtBusquedaHeb3_Change);
+  txtBusquedaHeb1->alPulsarTecla = [this](unsigned char c) { return txtBusquedaHeb1_KeyPress(c); };
+  txtBusquedaHeb3->alPulsarTecla = [this](unsigned char c) { return txtBusquedaHeb3_KeyPress(c); };
 
   connect(tmrBuscandoAnimado, &QTimer::timeout, this, [this] { tmrBuscandoAnimado_Timer(); });
   connect(tmrIlus, &QTimer::timeout, this, [this] { tmrIlus_Timer(); });

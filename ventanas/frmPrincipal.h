@@ -4,6 +4,7 @@
 // reach it by name. The window is loaded once per run (frmPrincipal::instancia()).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
@@ -226,6 +227,29 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
   void PonerBotonCancelar(QPushButton* pBoton);
   QFrame* MarcoDePaso(int16_t nPaso) const;
 
+  // The step engine: the actions of each step change, the label rows of the step frames and
+  // the results counter. The two changes whose label rows yield return false when they ended
+  // early on a failure.
+  void PasoDe1A2();
+  void PasoAl1(int16_t nDesde);
+  void PasoDe2A3();
+  bool PasoDe3A4();
+  void PasoDe4A3();
+  bool PasoDe4A5();
+  void PasoDe5A3();
+  void VolverAlPaso3();
+  void ReiniciarEntradaPaso3();
+  void FilaTermino(Etiqueta* pEsp, Etiqueta* pSep, Etiqueta* pHeb);
+  void QuitarPalabras(MatrizControles<Etiqueta>& esp, MatrizControles<Etiqueta>& heb);
+  void FilaPalabras(MatrizControles<Etiqueta>& esp, Etiqueta* pSep, MatrizControles<Etiqueta>& heb);
+  void PonerContador(int16_t nActual, int16_t nTotal);
+  // "&Cancelar" of step 2 or 4: the stop dialog and the step its answer leads to.
+  void DetenerBusqueda(int16_t nPaso, bool bYaHayResultados);
+
+  // Term entry: the checks of "&Aceptar" and the filter of every change of a term box.
+  void TraducirTerminosBusqueda(int16_t nPaso);
+  void FiltrarCaracteres(CajaTexto* pCaja, char cTipo);
+
   // Small handlers of the window.
   void cboDistanciaMaxima1_Click();
   void cboBusquedaTematica3_Click();
@@ -264,6 +288,8 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
   void optBusquedaHeb3_Click();
   void optBusquedaTematica3_Click();
   void cboTipoBusqueda1_Click();
+  unsigned char txtBusquedaHeb1_KeyPress(unsigned char cTecla);
+  unsigned char txtBusquedaHeb3_KeyPress(unsigned char cTecla);
 
   // The on-screen keyboard buttons (filled with the keyboard).
   void cmdTecladoEsp1_Click();
@@ -290,4 +316,9 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
   // Counts the chapter reads, so that a read overtaken by a newer one (started during one of
   // its yields) leaves the boxes to the newer one.
   uint64_t m_nLecturas = 0;
+  // The match count of a running search, written at most once per turn of the event loop
+  // (principal_interfaz.cpp): the label it waits for and its text, and the last write.
+  Etiqueta* m_pCuentaPendiente = nullptr;
+  QString m_sCuentaPendiente;
+  QElapsedTimer m_ultimaCuenta;
 };

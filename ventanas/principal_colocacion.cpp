@@ -1,5 +1,4 @@
-// The layout of the main window, its minimum size, the switch of the lower panels and the
-// frame part of a step change.
+// The layout of the main window, its minimum size and the switch of the lower panels.
 #include <QComboBox>
 #include <algorithm>
 #include <QEvent>
@@ -16,14 +15,6 @@ namespace {
 // Smallest outer size of the window.
 constexpr int cnAnchoMinimo = 11000;
 constexpr int cnAltoMinimo = 8000;
-
-// The nine step changes of the wizard; any other pair only does what every change does.
-bool bPasoValido(int16_t nDesde, int16_t nHasta) {
-  static constexpr int16_t cnPares[][2] = {{1, 2}, {2, 1}, {2, 3}, {3, 1}, {3, 4}, {4, 1}, {4, 3}, {4, 5}, {5, 3}};
-  for (const auto& par : cnPares)
-    if (par[0] == nDesde && par[1] == nHasta) return true;
-  return false;
-}
 }  // namespace
 
 void frmPrincipal::resizeEvent(QResizeEvent* pEvento) {
@@ -135,40 +126,4 @@ QFrame* frmPrincipal::MarcoDePaso(int16_t nPaso) const {
     case 5: return fraPaso5;
     default: return nullptr;
   }
-}
-
-// The frame part of every step change: the new step's frame, its exit button as the Esc
-// button and its lower panel. What each change does besides (the searches, the labels, the
-// drawings) belongs to the step engine.
-void frmPrincipal::CambiarPaso(int16_t nDesde, int16_t nHasta) {
-  gnPaso = nHasta;
-  gbTeclaPulsada = false;
-  if (bPasoValido(nDesde, nHasta)) {
-    MarcoDePaso(nDesde)->hide();
-    MarcoDePaso(nHasta)->show();
-    switch (nHasta) {
-      case 1:
-        PonerBotonCancelar(cmdSalir1);
-        MostrarMarco("Biblia");
-        break;
-      case 2:
-        PonerBotonCancelar(cmdCancelar2);
-        MostrarMarco("Buscando");
-        break;
-      case 3:
-        PonerBotonCancelar(cmdAtras3);
-        MostrarMarco("Resultados");
-        break;
-      case 4:
-        PonerBotonCancelar(cmdCancelar4);
-        MostrarMarco("Buscando");
-        break;
-      case 5:
-        PonerBotonCancelar(cmdAtras5);
-        MostrarMarco("Resultados");
-        break;
-      default: break;
-    }
-  }
-  TraerFranjaLogoAlFrente();
 }

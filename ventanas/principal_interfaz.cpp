@@ -36,8 +36,31 @@ void frmPrincipal::ponerPorcentaje(int16_t nPaso, const std::string& sTexto) {
   (nPaso == 4 ? lblPorcentaje4 : lblPorcentaje2)->ponerTitulo(gsUtf8(sTexto));
 }
 
+// A fast search finds matches in nearly every row, and laying the label out to its caption
+// each time would cost more than the search itself; the window is painted only when the
+// search yields, so a count written within a few milliseconds of the last one waits for the
+// next turn of the event loop, and only the latest is written then.
 void frmPrincipal::ponerCoincidencias(int16_t nPaso, const std::string& sTexto) {
-  (nPaso == 4 ? lblCoincidencias4 : lblCoincidencias2)->ponerTitulo(gsUtf8(sTexto));
+  constexpr qint64 clIntervaloMs = 10;
+  Etiqueta* pEtiqueta = nPaso == 4 ? lblCoincidencias4 : lblCoincidencias2;
+  if (m_pCuentaPendiente && m_pCuentaPendiente != pEtiqueta) m_pCuentaPendiente->ponerTitulo(m_sCuentaPendiente);
+  if (m_ultimaCuenta.isValid() && m_ultimaCuenta.elapsed() < clIntervaloMs) {
+    const bool bEnEspera = m_pCuentaPendiente == pEtiqueta;
+    m_pCuentaPendiente = pEtiqueta;
+    m_sCuentaPendiente = gsUtf8(sTexto);
+    if (!bEnEspera) {
+      QTimer::singleShot(0, this, [this] {
+        if (!m_pCuentaPendiente) return;
+        m_pCuentaPendiente->ponerTitulo(m_sCuentaPendiente);
+        m_pCuentaPendiente = nullptr;
+        m_ultimaCuenta.start();
+      });
+    }
+    return;
+  }
+  m_pCuentaPendiente = nullptr;
+  pEtiqueta->ponerTitulo(gsUtf8(sTexto));
+  m_ultimaCuenta.start();
 }
 
 void frmPrincipal::ponerTiempo(int16_t nPaso, const std::string& sTexto) {

@@ -71,6 +71,16 @@ void CrearFilaPalabras(QWidget* pMarco, int nPaso, MatrizControles<Etiqueta>& es
   heb = MatrizControles<Etiqueta>(pHeb);
 }
 
+// The Tab key goes down each column of a term-entry frame: the options, each box followed by
+// its keyboard button, the lists, then the buttons from left to right.
+void OrdenTabulacion(std::initializer_list<QWidget*> aControles) {
+  QWidget* pAnterior = nullptr;
+  for (QWidget* p : aControles) {
+    if (pAnterior) QWidget::setTabOrder(pAnterior, p);
+    pAnterior = p;
+  }
+}
+
 // The progress controls of a search step.
 void CrearProgresoDePaso(QWidget* pMarco, int nPaso, int nIzquierdaTiempo, Etiqueta*& pCoincidencias,
                          QProgressBar*& pProgreso, Etiqueta*& pPorcentaje, Etiqueta*& pEstimado, Etiqueta*& pTiempo) {
@@ -116,6 +126,9 @@ void frmPrincipal::CrearPaso1() {
                                 cnArribaBotones, cnAnchoAceptar, cnAltoBotones);
   cmdBuscar1->setEnabled(false);
   CrearBotonesDePaso(fraPaso1, 0, cmdSalir1, "cmdSalir1", QStringLiteral("&Salir"), "application-exit");
+  OrdenTabulacion({optBusquedaEsp1, optBusquedaHeb1, txtBusquedaEsp1, cmdTecladoEsp1, txtBusquedaHeb1, cmdTecladoHeb1,
+                   cboTipoBusqueda1, cboDistanciaMaxima1, cmdAceptar1, cmdBuscar1, cmdFechas1(0), cmdLexico(0),
+                   cmdSalir1});
 }
 
 void frmPrincipal::CrearPaso2() {
@@ -151,6 +164,9 @@ void frmPrincipal::CrearPaso3() {
                                 cnArribaBotones, cnAnchoAceptar, cnAltoBotones);
   cmdBuscar3->setEnabled(false);
   CrearBotonesDePaso(fraPaso3, 2, cmdAtras3, "cmdAtras3", QStringLiteral("Atrá&s"), "go-previous-view");
+  OrdenTabulacion({optBusquedaEsp3, optBusquedaHeb3, optBusquedaTematica3, txtBusquedaEsp3, cmdTecladoEsp3,
+                   txtBusquedaHeb3, cmdTecladoHeb3, cboBusquedaTematica3, cboFechas3, cmdAceptar3, cmdBuscar3,
+                   cmdFechas1(2), cmdLexico(2), cmdAtras3});
   fraPaso3->hide();
 }
 

@@ -14,8 +14,17 @@ CajaTexto::CajaTexto(Escritura eEscritura, QWidget* pPadre) : QLineEdit(pPadre),
     // Absolute: Qt would otherwise mirror the alignment of a text it finds right-to-left.
     setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     setLayoutDirection(Qt::LeftToRight);
+    // Qt takes a text with Hebrew letters for a right-to-left one and would move the caret
+    // backwards on the right arrow; the letters are drawn in stored order, so the arrows move
+    // the caret the way it looks.
+    setCursorMoveStyle(Qt::VisualMoveStyle);
   }
   connect(this, &QLineEdit::textChanged, this, [this] { textoCambiado(); });
+  // The caret never stands before a Hebrew box's direction mark: what is typed there would
+  // land outside the marked text.
+  connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int nNueva) {
+    if (nNueva < desplazamiento() && !m_bEscribiendo) setCursorPosition(desplazamiento());
+  });
 }
 
 // A Hebrew box keeps the left-to-right override in front of its letters, so that Qt lays them
@@ -84,7 +93,12 @@ void CajaTexto::keyPressEvent(QKeyEvent* pEvento) {
   if (alPulsarTecla && sTecla.size() == 1 && sTecla[0].isPrint()) {
     const std::string sByte = gsPantallaAPrograma(sTecla);
     const unsigned char cNuevo = alPulsarTecla(static_cast<unsigned char>(sByte.empty() ? '?' : sByte[0]));
-    const QString sNuevo = m_eEscritura == Escritura::Hebrea ? QString(gcLetraAPantalla(cNuevo))
+    // A Hebrew letter typed on a Hebrew keyboard into a Hebrew box stays the letter it is (its
+    // code may also be that of a Latin character the hook would replace); the hook still sees it.
+    const bool bLetraHebrea = m_eEscritura == Escritura::Hebrea && sTecla[0].script() == QChar::Script_Hebrew &&
+                              sTecla[0].isLetter();
+    const QString sNuevo = bLetraHebrea                             ? sTecla
+                           : m_eEscritura == Escritura::Hebrea ? QString(gcLetraAPantalla(cNuevo))
                                                                : gsLatinoAPantalla(std::string(1, static_cast<char>(cNuevo)));
     QKeyEvent sustituto(pEvento->type(), pEvento->key(), pEvento->modifiers(), sNuevo, pEvento->isAutoRepeat(),
                         static_cast<quint16>(pEvento->count()));
@@ -93,5 +107,11 @@ void CajaTexto::keyPressEvent(QKeyEvent* pEvento) {
     return;
   }
   if (alPulsarTecla && pEvento->key() == Qt::Key_Backspace) alPulsarTecla(ccTeclaAtras);
+  // At the start of a Hebrew box the back key has nothing to delete but the direction mark.
+  if (pEvento->key() == Qt::Key_Backspace && !hasSelectedText() && desplazamiento() > 0 &&
+      cursorPosition() <= desplazamiento()) {
+    pEvento->accept();
+    return;
+  }
   QLineEdit::keyPressEvent(pEvento);
 }

@@ -26,8 +26,9 @@ class CajaTexto : public QLineEdit {
 
   // The change handling.
   std::function<void()> alCambiar;
-  // Key press: the typed character (a Windows-1252 byte; 8 is the back key) may be replaced by
-  // another byte of the program's text, which the box then inserts.
+  // Key press: the typed character (a Windows-1252 byte or a Hebrew letter code; 8 is the back
+  // key) may be replaced by another byte of the program's text, which the box then inserts. A
+  // Hebrew letter typed into a Hebrew box is inserted as typed, whatever the hook answers.
   std::function<unsigned char(unsigned char)> alPulsarTecla;
 
  protected:

@@ -1,9 +1,14 @@
 #include "plataforma/qt/etiqueta.h"
 
+#include "plataforma/qt/texto_pantalla.h"
+
 void Etiqueta::ponerTitulo(const QString& sTitulo) {
   m_sTitulo = sTitulo;
   QString sPantalla = sTitulo;
   sPantalla.replace(QLatin1String("\n\r"), QLatin1String("\n")).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  // Hebrew in stored order keeps a left-to-right paragraph, its spaces where they stand.
+  if (sPantalla.startsWith(QChar(ccInicioIzquierdaADerecha)))
+    sPantalla = QChar(ccInicioAislado) + sPantalla + QChar(ccFinAislado);
   setText(sPantalla);
   if (m_bAutoTamano) resize(sizeHint());
 }

@@ -29,7 +29,8 @@ std::string gsPantallaAPrograma(const QString& sTexto) {
   sPrograma.reserve(static_cast<size_t>(sTexto.size()));
   for (const QChar c : sTexto) {
     const char16_t u = c.unicode();
-    if (u == ccInicioIzquierdaADerecha || u == ccFinIzquierdaADerecha) continue;
+    if (u == ccInicioIzquierdaADerecha || u == ccFinIzquierdaADerecha || u == ccInicioAislado || u == ccFinAislado)
+      continue;
     if (u >= ccAlefUnicode && u <= ccAlefUnicode + (ccTav - ccAlef)) {
       sPrograma += static_cast<char>(ccAlef + (u - ccAlefUnicode));
     } else {

@@ -9,6 +9,11 @@
 // in the stored order instead of reordering right-to-left text.
 constexpr char16_t ccInicioIzquierdaADerecha = u'\u202D';
 constexpr char16_t ccFinIzquierdaADerecha = u'\u202C';
+// LEFT-TO-RIGHT ISOLATE and POP DIRECTIONAL ISOLATE: a label isolates such a text, so that its
+// paragraph stays left to right (Qt would otherwise take the Hebrew letters for a right-to-left
+// paragraph and lay the spaces around them out on the wrong side).
+constexpr char16_t ccInicioAislado = u'\u2066';
+constexpr char16_t ccFinAislado = u'\u2069';
 
 // The Unicode character of one letter code (U+05D0 + code - 0xE0); any other byte as in
 // Windows-1252.
@@ -18,7 +23,7 @@ QChar gcLetraAPantalla(unsigned char cCodigo);
 QString gsHebreoAPantalla(const std::string& sTexto);
 // A Latin text (Windows-1252) as it is shown.
 QString gsLatinoAPantalla(const std::string& sTexto);
-// Back from the screen: the override marks dropped, Hebrew letters to their codes, anything
+// Back from the screen: the override and isolate marks dropped, Hebrew letters to their codes, anything
 // else to Windows-1252.
 std::string gsPantallaAPrograma(const QString& sTexto);
 // A UTF-8 text of the program (messages, list items).

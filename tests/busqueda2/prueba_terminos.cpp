@@ -99,4 +99,47 @@ TEST_F(Terminos, Mayusculas) {
   EXPECT_EQ(gsMayusculas("a\xF1" "b\xE1z1 "), "A\xD1" "B\xC1Z1 ");
 }
 
+// What a term box keeps after a change, and where its caret ends, for both kinds of box.
+TEST_F(Terminos, FiltroDeLasCajas) {
+  struct Caso {
+    char tipo;
+    std::string texto;
+    int cursor;
+    std::string guardado;
+    int cursorNuevo;
+  };
+  const Caso casos[] = {
+      {'E', "shalom", 6, "SHALOM", 6},
+      {'E', "\xE1\xE4\xFC\xF1", 4, "AAU\xD1", 4},              // á ä ü ñ
+      {'E', "\xC2\xC0\xCB\xCA\xC8\xCF\xCE\xCC\xD6\xD4\xD2\xDB\xD9", 0, "AAEEEIIIOOOUU", 0},
+      {'E', "AB0", 3, "AB", 2},                                 // 0 dropped where it was typed
+      {'E', "A\xE7" "B", 2, "AB", 1},                         // ç dropped, caret stays after A
+      {'E', "A,B", 2, "AB", 1},
+      {'E', "A B 123456789", 13, "A B 123456789", 13},
+      {'E', "x0y0z", 0, "XYZ", 0},
+      {'E', "a0b", 5, "AB", 5},                                 // no character ends at the caret
+      {'H', "\xE1\xE0", 1, "\xE1\xE0", 1},
+      {'H', "\xE1" "5\xE0", 1, "\xE1\xE0", 1},                // a digit typed after bet goes
+      {'H', "5\xE1\xE0", 0, "\xE1\xE0", 0},
+      {'H', "\xE1 \xE0" "A", 4, "\xE1 \xE0", 3},                  // Latin letters are not Hebrew letters
+      {'H', "\xEA\xED\xEF\xF3\xF5\xFA", 6, "\xEA\xED\xEF\xF3\xF5\xFA", 6},  // final forms and tav
+      {'E', "", 0, "", 0},
+  };
+  for (const Caso& c : casos) {
+    int nCursor = c.cursor;
+    EXPECT_EQ(gsFiltrarCaracteres(c.texto, c.tipo, nCursor), c.guardado) << c.texto;
+    EXPECT_EQ(nCursor, c.cursorNuevo) << c.texto;
+  }
+}
+
+// A Latin key types the Hebrew letter at its place of the alphabet: a and A alef, l final kaf,
+// ñ and Ñ tav; anything else stays as it is.
+TEST_F(Terminos, TeclasLatinasEnHebreo) {
+  const struct {
+    unsigned char tecla, letra;
+  } casos[] = {{'a', 0xE0}, {'A', 0xE0}, {'b', 0xE1}, {'K', 0xEB}, {'l', 0xEA}, {'L', 0xEA}, {'M', 0xEC},
+               {'z', 0xF9}, {0xF1, 0xFA}, {0xD1, 0xFA}, {'5', '5'}, {' ', ' '}, {',', ','}, {0xE9, 0xE9}};
+  for (const auto& c : casos) EXPECT_EQ(gcTeclaEnHebreo(c.tecla), c.letra) << int(c.tecla);
+}
+
 }  // namespace

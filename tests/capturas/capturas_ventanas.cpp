@@ -5,16 +5,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
-#include "busqueda/basBusquedas.h"
-#include "busqueda/terminos.h"
 #include "hebreo/basVariables.h"
-#include "resultados/basResultados.h"
+#include "plataforma/ceder.h"
 #include "plataforma/qt/twips.h"
 #include "ventanas/CuadrosQt.h"
 #include "ventanas/Principal.h"
@@ -62,44 +63,72 @@ int main(int argc, char* argv[]) {
   p->findChild<QComboBox*>(QStringLiteral("cboLibros"))->setCurrentIndex(4);
   Guardar(p, sSalida + QStringLiteral("/principal_lector_espanol.png"));
 
-  // The results panel filled through the engines' interface: a window of letters with a few
-  // coloured cells, the distance, a status text with its picture.
-  gnPaso = 3;
-  p->CambiarPaso(2, 3);
-  p->ocultarRejilla();
-  for (int f = 0; f < 31; ++f)
-    for (int c = 0; c < 41; ++c)
-      p->ponerCelda(f, c, std::string(1, static_cast<char>(0xE0 + (f * 7 + c * 3) % 27)), 0xFFFFFF);
-  for (int c = 19; c < 22; ++c) p->ponerCelda(15, c, std::string(1, '\xF9'), glColorTermino);
-  for (int k = 1; k <= 10; ++k) p->ponerCelda(static_cast<int16_t>(2 + 2 * k), 5, std::string(1, '\xE0'), glColores[k]);
-  p->ponerCelda(10, 20, std::string(1, '\xE1'), 180 + 256 * 180 + 65536 * 180);
-  p->mostrarRejilla();
-  p->ponerDistancia("Distancia:\n\r1.234");
-  p->ponerEstado("Probabilidad de 1 entre 12.345", true);
-  Guardar(p, sSalida + QStringLiteral("/principal_resultados.png"));
+  // The wizard's road, as a user walks it: the term accepted, the first search (step 2 taken
+  // while it runs), its matches with the second-search words accepted, the second search
+  // (step 4 while it runs), its results; then a theme, and the stop dialog.
+  p->txtBusquedaEsp1->ponerTexto("shalom");
+  p->cmdAceptar1->click();
+  Guardar(p, sSalida + QStringLiteral("/principal_paso1_aceptado.png"));
 
-  // A real first-search match and a real second-search result, drawn by the program.
-  p->CambiarPaso(3, 1);
-  gsTraducirTerminos1(csModoLatino, "TORA");
-  p->CambiarPaso(1, 2);
-  gBuscar1();  // ends by asking for step 3
-  gMostrarResultado1(1);
-  Guardar(p, sSalida + QStringLiteral("/principal_primera_busqueda.png"));
-  gsTraducirTerminos3(csModoLatino, "MOSHE AARON", "");
-  p->CambiarPaso(3, 4);
-  gBuscar3();  // ends by asking for step 5
-  gMostrarResultado3(1);
-  Guardar(p, sSalida + QStringLiteral("/principal_segunda_busqueda.png"));
+  gFijarCederSiempre(true);
+  QString sMientras;
+  gFijarBomba([&] {
+    QCoreApplication::processEvents();
+    if (sMientras.isEmpty()) return;
+    const bool bPaso2 = gnPaso == 2 && (p->prgProgreso2->value() >= 30 || gnCoincidencias1 >= 3000);
+    const bool bPaso4 = gnPaso == 4 && p->fraPaso4->isVisible() && p->prgProgreso4->value() * 3 >= p->prgProgreso4->maximum();
+    if (bPaso2 || bPaso4) {
+      const QString sRuta = sMientras;
+      sMientras.clear();
+      Guardar(p, sRuta);
+    }
+  });
+  sMientras = sSalida + QStringLiteral("/principal_paso2.png");
+  p->cmdBuscar1->click();
+  p->txtBusquedaEsp3->ponerTexto("MOSHE AARON");
+  p->cmdAceptar3->click();
+  Guardar(p, sSalida + QStringLiteral("/principal_paso3.png"));
+  sMientras = sSalida + QStringLiteral("/principal_paso4.png");
+  p->cmdBuscar3->click();
+  Guardar(p, sSalida + QStringLiteral("/principal_paso5.png"));
   std::printf("primera %d, segunda %d\n", gnCoincidencias1, gnCoincidencias3);
 
-  p->CambiarPaso(5, 3);
+  p->cmdAtras5->click();
+  p->optBusquedaTematica3->setChecked(true);
+  p->cboBusquedaTematica3->setCurrentIndex(4);
+  sMientras = sSalida + QStringLiteral("/principal_paso4_tema.png");
+  p->cmdBuscar3->click();
+  Guardar(p, sSalida + QStringLiteral("/principal_paso5_tema.png"));
+  std::printf("tema %d\n", gnCoincidencias3);
+
+  // The stop dialog over the second search, answered "Continuar" once it has been taken.
+  p->cmdAtras5->click();
+  sMientras.clear();
+  bool bDialogo = false;
+  gFijarBomba([&] {
+    QCoreApplication::processEvents();
+    if (bDialogo || gnPaso != 4 || !p->fraPaso4->isVisible() || gnCoincidencias3 < 1) return;
+    bDialogo = true;
+    QTimer::singleShot(0, [&] {
+      QWidget* pDialogo = QApplication::activeModalWidget();
+      if (!pDialogo) return;
+      Guardar(pDialogo, sSalida + QStringLiteral("/detener_paso4.png"));
+      Guardar(p, sSalida + QStringLiteral("/principal_detener.png"));
+      if (auto* pBoton = pDialogo->findChild<QPushButton*>(QStringLiteral("cmdContinuar4"))) pBoton->click();
+    });
+    p->cmdCancelar4->click();
+  });
+  p->cmdBuscar3->click();
+  gReiniciarCeder();
+
+  p->cmdAtras5->click();
   p->showNormal();
   p->resize(gnPixeles(11000), gnPixeles(8000));
   Esperar(200);
   Guardar(p, sSalida + QStringLiteral("/principal_minimo.png"));
 
   // The reader at that size: long Hebrew lines wrap.
-  p->CambiarPaso(3, 1);
+  p->cmdAtras3->click();
   p->findChild<QComboBox*>(QStringLiteral("cboLibros"))->setCurrentIndex(0);
   p->findChild<QComboBox*>(QStringLiteral("cboIdiomaLibro"))->setCurrentIndex(0);
   p->txtBibliaHeb->verticalScrollBar()->setValue(6);

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "EstadoLimpio.h"
 #include "hebreo/basVariables.h"
@@ -54,6 +55,21 @@ TEST_F(PrincipalDatosReales, UltimoCapituloDeCadaLibro) {
     }
   }
   EXPECT_TRUE(p->txtBibliaEsp->toPlainText().startsWith(QStringLiteral("1 Y SUBIÓ Moisés de los campos de Moab")));
+}
+
+// SHALOM over the real text stops at the 10000th match: the count with its thousands
+// separator in step 3, and "Siguiente" on.
+TEST_F(PrincipalDatosReales, DiezMilCoincidencias) {
+  p->txtBusquedaEsp1->ponerTexto("SHALOM");
+  p->cmdAceptar1->click();
+  p->cmdBuscar1->click();
+  ASSERT_EQ(gnPaso, 3);
+  EXPECT_EQ(gnCoincidencias1, 10000);
+  EXPECT_EQ(p->lblCoincidencias3->text(), QStringLiteral("10.000 coincidencias de:"));
+  EXPECT_EQ(p->lblCuentaResultados->titulo(), QStringLiteral("1 de\n\r10.000"));
+  EXPECT_TRUE(p->cmdSiguienteResultado->isEnabled());
+  EXPECT_FALSE(p->cmdAnteriorResultado->isEnabled());
+  EXPECT_TRUE(cuadros.vistos.empty());
 }
 
 }  // namespace

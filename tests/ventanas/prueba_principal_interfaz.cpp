@@ -42,6 +42,8 @@ TEST_F(Interfaz, ProgresoDeCadaPasoDeBusqueda) {
     I().ponerPorcentaje(nPaso, std::to_string(14 + nPaso) + " %");
     I().ponerCoincidencias(nPaso, "Coincidencias: 1.23" + std::to_string(nPaso));
     I().ponerTiempo(nPaso, "01 h. 02 m. 0" + std::to_string(nPaso) + " s.");
+    // A count written just after another one is shown from the next turn of the event loop.
+    QCoreApplication::processEvents();
     auto* pBarra = Control<QProgressBar>(("prgProgreso" + n).constData());
     EXPECT_EQ(pBarra->maximum(), 500 + nPaso);
     EXPECT_EQ(pBarra->value(), 70 + nPaso);
@@ -52,6 +54,12 @@ TEST_F(Interfaz, ProgresoDeCadaPasoDeBusqueda) {
   }
   // Each step writes its own controls only.
   EXPECT_EQ(Control<QProgressBar>("prgProgreso2")->maximum(), 502);
+
+  // Counts written one right after another: the latest is the one shown.
+  for (int n = 1; n <= 50; ++n) I().ponerCoincidencias(2, "Coincidencias: " + std::to_string(n));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(p->lblCoincidencias2->text(), QStringLiteral("Coincidencias: 50"));
+  EXPECT_EQ(p->lblCoincidencias2->width(), p->lblCoincidencias2->sizeHint().width());
 }
 
 TEST_F(Interfaz, TemporizadoresDeBusquedaSeDetienen) {
@@ -117,7 +125,7 @@ TEST_F(Interfaz, FilaDePalabrasDelPaso5) {
   EXPECT_TRUE(pEsp1->isHidden());
   EXPECT_EQ(pEsp1->text(), QStringLiteral(" PEÑA "));
   EXPECT_EQ(pEsp1->palette().color(QPalette::Window), QColor(0, 255, 0));
-  EXPECT_EQ(pHeb2->text(), gsHebreoAPantalla(" " + heb("hwm") + " "));
+  EXPECT_EQ(pHeb2->titulo(), gsHebreoAPantalla(" " + heb("hwm") + " "));
   EXPECT_EQ(pHeb2->palette().color(QPalette::Window), QColor(0, 255, 255));
   EXPECT_EQ(pHeb2->font(), p->lblBuscadosHeb5(0)->font());
   EXPECT_EQ(pEsp1->y(), p->lblBuscadosEsp5(0)->y());

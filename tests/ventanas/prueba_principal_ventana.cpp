@@ -195,30 +195,32 @@ TEST_F(Principal, UnAnioElegidoApagaBuscar) {
 }
 
 // The frame part of the step changes: the step's frame, its Esc button and its lower panel.
+// The changes into steps 2 and 4 start their search: without a term the first search fails and,
+// the failure answered with Cancel, leaves the wizard in step 2 with its panel and timers; the
+// second search, without first-search matches, finds nothing and goes back to step 3 itself.
+// Steps 4 and 5 on a real road: prueba_asistente_*.
 TEST_F(Principal, CambioDePasoMuestraMarcoBotonYPanel) {
   struct Caso {
-    int16_t nDesde, nHasta;
+    int16_t nDesde, nHasta, nFinal;
     const char* sMarco;
     const char* sCancelar;
     const char* sPanel;
     bool bTemporizadores;
   };
   const Caso casos[] = {
-      {1, 2, "fraPaso2", "cmdCancelar2", "fraBuscando", true},
-      {2, 3, "fraPaso3", "cmdAtras3", "fraResultados", false},
-      {3, 4, "fraPaso4", "cmdCancelar4", "fraBuscando", true},
-      {4, 5, "fraPaso5", "cmdAtras5", "fraResultados", false},
-      {5, 3, "fraPaso3", "cmdAtras3", "fraResultados", false},
-      {3, 1, "fraPaso1", "cmdSalir1", "fraBiblia", false},
-      {1, 2, "fraPaso2", "cmdCancelar2", "fraBuscando", true},
-      {2, 1, "fraPaso1", "cmdSalir1", "fraBiblia", false},
+      {1, 2, 2, "fraPaso2", "cmdCancelar2", "fraBuscando", true},
+      {2, 3, 3, "fraPaso3", "cmdAtras3", "fraResultados", false},
+      {3, 4, 3, "fraPaso3", "cmdAtras3", "fraResultados", false},
+      {3, 1, 1, "fraPaso1", "cmdSalir1", "fraBiblia", false},
+      {1, 2, 2, "fraPaso2", "cmdCancelar2", "fraBuscando", true},
+      {2, 1, 1, "fraPaso1", "cmdSalir1", "fraBiblia", false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(testing::Message() << c.nDesde << "->" << c.nHasta);
     gnSegundosIlus = 7;
     gbTeclaPulsada = true;
     p->CambiarPaso(c.nDesde, c.nHasta);
-    EXPECT_EQ(gnPaso, c.nHasta);
+    EXPECT_EQ(gnPaso, c.nFinal);
     EXPECT_FALSE(gbTeclaPulsada);
     for (const char* s : {"fraPaso1", "fraPaso2", "fraPaso3", "fraPaso4", "fraPaso5"})
       EXPECT_EQ(W(s)->isHidden(), std::string(s) != c.sMarco) << s;
