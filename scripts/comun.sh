@@ -8,14 +8,18 @@ PAQUETES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6svg6 libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 culmus breeze-icon-theme xvfb xauth xdotool poppler-utils
+  python3 openbox x11-utils imagemagick
   clang libclang-rt-14-dev libhdate-dev
   bibledit-data sword-text-sparv libsword-dev
 )
 
 instalar_paquetes() {
-  local faltan=()
+  # One query for the whole list: a second run must start the program in well under 2 s.
+  local instalados faltan=()
+  instalados=" $( (dpkg-query -W -f='${db:Status-Status}:${Package} ' "${PAQUETES[@]}" 2>/dev/null || true) |
+    tr ' ' '\n' | sed -n 's/^installed://p' | tr '\n' ' ') "
   for p in "${PAQUETES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
+    [[ "$instalados" == *" $p "* ]] || faltan+=("$p")
   done
   [ ${#faltan[@]} -eq 0 ] && return 0
   echo "Instalando: ${faltan[*]}"
@@ -26,8 +30,10 @@ instalar_paquetes() {
 }
 
 compilar() {
-  cmake -S "$RAIZ" -B "$COMPILACION" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$COMPILACION"
-  # The data folder DATOS beside the executable, prepared from the installed packages.
-  cmake --build "$COMPILACION" --target datos
+  # Configured once; afterwards Ninja itself runs CMake again when a CMakeLists.txt changes.
+  [ -f "$COMPILACION/build.ninja" ] ||
+    cmake -S "$RAIZ" -B "$COMPILACION" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # The program and the tests, then the data folder DATOS beside the executable, prepared from
+  # the installed packages (a stamp makes that a no-op when nothing changed).
+  cmake --build "$COMPILACION" --target all datos
 }
