@@ -25,6 +25,7 @@
 #include "plataforma/ficheros.h"
 #include "plataforma/qt/fuentes.h"
 #include "plataforma/qt/imagenes.h"
+#include "plataforma/qt/teclas_ventana.h"
 #include "plataforma/qt/texto_pantalla.h"
 #include "plataforma/reloj.h"
 #include "plataforma/rutas.h"
@@ -76,9 +77,10 @@ frmPrincipal::frmPrincipal() {
   m_pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   PonerBotonCancelar(cmdSalir1);
   Conectar();
-  // Key preview (the window sees F1 before the focused control does) and the clicks on the
-  // status panels.
-  qApp->installEventFilter(this);
+  // Key preview: the window sees F1 before the focused control does.
+  gVistaPreviaTeclas(this, [this](const QKeyEvent& tecla) { Form_KeyDown(tecla.key()); });
+  // The clicks on the status panels.
+  for (int n = 1; n <= 4; ++n) m_aPaneles[static_cast<size_t>(n)]->installEventFilter(this);
   gRegistrarPrincipal(this);
 }
 
@@ -299,16 +301,6 @@ void frmPrincipal::closeEvent(QCloseEvent* pEvento) {
 }
 
 bool frmPrincipal::eventFilter(QObject* pObjeto, QEvent* pEvento) {
-  if (pEvento->type() == QEvent::KeyPress && pObjeto->isWidgetType()) {
-    // Seen once, where the key first arrives: at the focused control of this window, or at
-    // the window itself when no control of it has the focus.
-    auto* pWidget = static_cast<QWidget*>(pObjeto);
-    QWidget* pFoco = QApplication::focusWidget();
-    const bool bAqui = pWidget == this || isAncestorOf(pWidget);
-    const bool bPrimero = pFoco && (pFoco == this || isAncestorOf(pFoco)) ? pWidget == pFoco : pWidget == this;
-    if (bAqui && bPrimero) Form_KeyDown(static_cast<QKeyEvent*>(pEvento)->key());
-    return false;
-  }
   if (pEvento->type() == QEvent::MouseButtonRelease) {
     for (int n = 1; n <= 4; ++n) {
       if (pObjeto != m_aPaneles[static_cast<size_t>(n)]) continue;
