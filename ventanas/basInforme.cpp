@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include "hebreo/basConstantes.h"
 #include "hebreo/basFormatos.h"
 #include "hebreo/basVariables.h"
+#include "hebreo/carpeta_usuario.h"
 #include "plataforma/formatos_numero.h"
 #include "plataforma/recortar.h"
 #include "plataforma/reloj.h"
@@ -38,13 +38,10 @@ std::string NombreNivel(double dDistancia) {
   return {};
 }
 
-// A folder counts as usable when a listing of it finds at least one entry.
-bool Usable(const std::string& sCarpeta) { return !gsBuscarFichero(sCarpeta + "*", 16 | 2).empty(); }
-
-std::string ConBarra(std::string sCarpeta) {
-  if (sCarpeta.empty() || sCarpeta.back() != '/') sCarpeta += '/';
-  return sCarpeta;
-}
+// Reasons of our own, beside the system's error numbers.
+constexpr int cnNoEsFichero = -1;
+constexpr int cnEnlaceAjeno = -2;
+constexpr int cnEnlaceEnCarpetaCompartida = -3;
 
 std::string Motivo(int nError) {
   switch (nError) {
@@ -56,26 +53,101 @@ std::string Motivo(int nError) {
     case EISDIR: return "ese nombre es el de una carpeta";
     case ENOENT:
     case ENOTDIR: return "su carpeta no existe";
+    case cnNoEsFichero: return "no es un fichero corriente sino una tubería, un dispositivo o un socket";
+    case cnEnlaceAjeno: return "es un enlace que ha puesto otro usuario";
+    case cnEnlaceEnCarpetaCompartida: return "es un enlace en una carpeta que otros usuarios pueden cambiar";
     default: return "error " + std::to_string(nError) + " del sistema";
   }
 }
 
-// Appends the bytes to the file, creating it when missing. On any failure the file is cut back
-// to its former length (or removed, when this call created it) and the reason is given.
-bool Anadir(const std::string& sRuta, const std::string& sBytes, std::string& sMotivo) {
-  bool bCreado = true;
-  int fd = ::open(sRuta.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0 && errno == EEXIST) {
-    bCreado = false;
-    fd = ::open(sRuta.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+// Someone other than the user (and the administrator) can add, remove or rename entries of
+// the folder.
+bool CarpetaCompartida(const struct stat& carpeta) {
+  const bool bDeOtro = carpeta.st_uid != ::geteuid() && carpeta.st_uid != 0;
+  return bDeOtro || (carpeta.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Opens the report in the folder dirfd for appending, creating it when missing. Only a regular
+// file is opened, without blocking: a FIFO or a device named like the report would hold the
+// program in open() or write somewhere else. A link is followed only when the user made it
+// and nobody else can swap it, so that no one can steer the record into another file.
+// Returns the descriptor, or -1 with the reason in nError.
+int AbrirInforme(int dirfd, const char* sNombre, bool& bCreado, int& nError) {
+  constexpr int cnModo = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  bCreado = true;
+  int fd = ::openat(dirfd, sNombre, cnModo | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+  if (fd >= 0 || errno != EEXIST) {
+    nError = fd < 0 ? errno : 0;
+    return fd;
   }
+  bCreado = false;
+  struct stat enlace {};
+  if (::fstatat(dirfd, sNombre, &enlace, AT_SYMLINK_NOFOLLOW) != 0) {
+    nError = errno;
+    return -1;
+  }
+  int nSeguir = O_NOFOLLOW;
+  if (S_ISLNK(enlace.st_mode)) {
+    struct stat carpeta {};
+    if (enlace.st_uid != ::geteuid()) {
+      nError = cnEnlaceAjeno;
+      return -1;
+    }
+    if (::fstat(dirfd, &carpeta) != 0 || CarpetaCompartida(carpeta)) {
+      nError = cnEnlaceEnCarpetaCompartida;
+      return -1;
+    }
+    nSeguir = 0;
+  }
+  // What the name leads to is looked at before it is opened, so that opening a device has no
+  // effect of its own; what was opened is looked at again.
+  struct stat destino {};
+  if (::fstatat(dirfd, sNombre, &destino, nSeguir ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
+    nError = errno;
+    return -1;
+  }
+  if (S_ISDIR(destino.st_mode)) {
+    nError = EISDIR;
+    return -1;
+  }
+  if (!S_ISREG(destino.st_mode)) {
+    nError = cnNoEsFichero;
+    return -1;
+  }
+  fd = ::openat(dirfd, sNombre, cnModo | nSeguir);
   if (fd < 0) {
+    nError = errno == ELOOP || errno == ENXIO ? cnNoEsFichero : errno;
+    return -1;
+  }
+  struct stat abierto {};
+  if (::fstat(fd, &abierto) != 0 || !S_ISREG(abierto.st_mode)) {
+    ::close(fd);
+    nError = cnNoEsFichero;
+    return -1;
+  }
+  nError = 0;
+  return fd;
+}
+
+// Appends the bytes to the report in the folder sCarpeta (ending in "/"), creating it when
+// missing. On any failure the file is cut back to its former length (or removed, when this
+// call created it) and the reason is given.
+bool Anadir(const std::string& sCarpeta, const std::string& sBytes, std::string& sMotivo) {
+  const int dirfd = ::open(sCarpeta.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dirfd < 0) {
     sMotivo = Motivo(errno);
+    return false;
+  }
+  bool bCreado = false;
+  int nError = 0;
+  const int fd = AbrirInforme(dirfd, csFicheroInforme, bCreado, nError);
+  if (fd < 0) {
+    ::close(dirfd);
+    sMotivo = Motivo(nError);
     return false;
   }
   struct stat st {};
   const bool bRegular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  int nError = 0;
   for (size_t nHecho = 0; nHecho < sBytes.size();) {
     const ssize_t n = ::write(fd, sBytes.data() + nHecho, sBytes.size() - nHecho);
     if (n < 0 && errno == EINTR) continue;
@@ -90,10 +162,12 @@ bool Anadir(const std::string& sRuta, const std::string& sBytes, std::string& sM
   }
   if (::close(fd) != 0 && nError == 0) nError = errno;
   if (nError != 0) {
-    if (bCreado) ::unlink(sRuta.c_str());
+    if (bCreado) ::unlinkat(dirfd, csFicheroInforme, 0);
+    ::close(dirfd);
     sMotivo = Motivo(nError);
     return false;
   }
+  ::close(dirfd);
   return true;
 }
 
@@ -128,19 +202,14 @@ std::string gsRegistroInforme(int64_t lMomento) {
   return s;
 }
 
-std::string gsCarpetaInforme() {
-  // The user's home folder stands where the root of the program's drive stood, the program's
-  // own folder where "C:\" stood.
-  const char* sCasa = std::getenv("HOME");
-  if (sCasa && *sCasa && Usable(ConBarra(sCasa))) return ConBarra(sCasa);
-  const std::string sPrograma = ConBarra(gsCarpetaPrograma());
-  return Usable(sPrograma) ? sPrograma : std::string();
-}
+std::string gsCarpetaInforme() { return gCarpetaUsuario().sRuta; }
 
 void gGuardarInforme() {
   const std::string sCarpeta = gsCarpetaInforme();
   if (sCarpeta.empty()) {
-    gMostrarAviso("Ha ocurrido un error al intentar escribir en la unidad '" + ConBarra(gsCarpetaPrograma()) + "'.");
+    std::string sPrograma = gsCarpetaPrograma();
+    if (sPrograma.empty() || sPrograma.back() != '/') sPrograma += '/';
+    gMostrarAviso("Ha ocurrido un error al intentar escribir en la unidad '" + sPrograma + "'.");
     return;
   }
   const std::string sRuta = sCarpeta + csFicheroInforme;
@@ -148,7 +217,7 @@ void gGuardarInforme() {
   const std::string sBytes = (bExiste ? std::string(csFinLinea) + csFinLinea : std::string()) +
                              gsRegistroInforme(glSegundosReloj());
   std::string sMotivo;
-  if (!Anadir(sRuta, sBytes, sMotivo)) {
+  if (!Anadir(sCarpeta, sBytes, sMotivo)) {
     gMostrarAviso("No se han podido guardar los datos de la búsqueda en el fichero '" + sRuta + "': " + sMotivo + ".");
     return;
   }

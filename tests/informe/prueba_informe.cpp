@@ -6,10 +6,20 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "EntornoPruebas.h"
 #include "EstadoLimpio.h"
+#include "SinPrivilegios.h"
 #include "hebreo/basVariables.h"
 #include "plataforma/reloj.h"
 #include "plataforma/rutas.h"
@@ -65,6 +75,28 @@ std::string Leer(const fs::path& ruta) {
 }
 
 void Escribir(const fs::path& ruta, const std::string& sBytes) { std::ofstream(ruta, std::ios::binary) << sBytes; }
+
+const char* const csNoEsFichero = "no es un fichero corriente sino una tubería, un dispositivo o un socket.";
+
+// A listening local socket at a path, closed (and its name removed) with the object.
+class SocketLocal {
+ public:
+  explicit SocketLocal(const fs::path& ruta) : m_ruta(ruta), m_fd(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    std::snprintf(direccion.sun_path, sizeof direccion.sun_path, "%s", ruta.c_str());
+    EXPECT_EQ(::bind(m_fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion), 0) << ruta;
+    ::listen(m_fd, 1);
+  }
+  ~SocketLocal() {
+    ::close(m_fd);
+    ::unlink(m_ruta.c_str());
+  }
+
+ private:
+  fs::path m_ruta;
+  int m_fd;
+};
 
 class Informe : public EstadoLimpio {
  protected:
@@ -260,6 +292,7 @@ TEST_F(Informe, NingunaCarpetaUtilizable) {
 
 TEST_F(Informe, FallosAlEscribir) {
   PrimeraBusqueda();
+  std::unique_ptr<SocketLocal> socketEnInforme;
   const std::string sAnterior = "B\xFAsqueda\r\n    registro anterior\r\n";
   const std::string sAviso = "No se han podido guardar los datos de la búsqueda en el fichero '" + informe().string() + "': ";
   const struct Caso {
@@ -277,8 +310,10 @@ TEST_F(Informe, FallosAlEscribir) {
       {"a read-only home folder without a report",
        [&] { fs::permissions(casa, fs::perms::owner_read | fs::perms::owner_exec); },
        "no hay permiso para escribir en él.", [&] { EXPECT_FALSE(fs::exists(informe())); }},
-      {"a full disk", [&] { fs::create_symlink("/dev/full", informe()); }, "el disco está lleno.",
+      {"a link of the user's to a device", [&] { fs::create_symlink("/dev/full", informe()); }, csNoEsFichero,
        [&] { EXPECT_TRUE(fs::is_symlink(informe())) << "not removed: it was there before"; }},
+      {"a socket named like the report", [&] { socketEnInforme = std::make_unique<SocketLocal>(informe()); },
+       csNoEsFichero, [&] { EXPECT_TRUE(fs::is_socket(informe())); }},
       {"a folder named like the report", [&] { fs::create_directory(informe()); }, "ese nombre es el de una carpeta.",
        [&] { EXPECT_TRUE(fs::is_directory(informe())); }},
   };
@@ -323,6 +358,134 @@ TEST_F(Informe, FicheroNuncaAbierto) {
     gGuardarInforme();
   }
   EXPECT_EQ(abiertos(), 0);
+}
+
+// A FIFO named like the report held "&Guardar" in open() until something read it. Here a
+// reader comes after two seconds if the save is still waiting, so that a save that blocks
+// ends (and is seen writing into the FIFO) instead of hanging the test.
+TEST_F(Informe, TuberiaConNombre) {
+  PrimeraBusqueda();
+  ASSERT_EQ(::mkfifo(informe().c_str(), 0644), 0);
+  std::mutex m;
+  std::condition_variable cv;
+  bool bTerminado = false;
+  bool bRescatado = false;
+  std::string sLeido;
+  std::thread lector([&] {
+    std::unique_lock<std::mutex> cerrojo(m);
+    if (cv.wait_for(cerrojo, std::chrono::seconds(2), [&] { return bTerminado; })) return;
+    bRescatado = true;
+    const int fd = ::open(informe().c_str(), O_RDONLY | O_NONBLOCK);
+    for (int i = 0; i < 50 && sLeido.empty(); ++i) {
+      char buf[4096];
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n > 0) sLeido.assign(buf, static_cast<size_t>(n));
+      cerrojo.unlock();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      cerrojo.lock();
+    }
+    ::close(fd);
+  });
+  gGuardarInforme();
+  {
+    std::lock_guard<std::mutex> cerrojo(m);
+    bTerminado = true;
+  }
+  cv.notify_all();
+  lector.join();
+  EXPECT_FALSE(bRescatado) << "the save waited in open() for a reader";
+  EXPECT_TRUE(sLeido.empty()) << "nothing is written into a FIFO";
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].icono, IconoCuadro::Exclamacion);
+  EXPECT_EQ(cuadros.vistos[0].texto, "No se han podido guardar los datos de la búsqueda en el fichero '" +
+                                         informe().string() + "': " + csNoEsFichero);
+  EXPECT_EQ(fs::status(informe()).type(), fs::file_type::fifo);
+}
+
+// With HOME unset the report goes to the program's folder. When others can write there, a link
+// named like the report may have been planted to steer the record into someone's file: such a
+// link is not followed. The user's own link in his own folder still leads to his file.
+TEST_F(Informe, EnlacesEnLaCarpetaDelPrograma) {
+  SinPrivilegios otro;
+  if (!otro.disponible()) GTEST_SKIP() << otro.motivo();
+  PrimeraBusqueda();
+  VariableEntorno sinCasa("HOME", std::nullopt);
+  const fs::path enPrograma = programa / "ZARVELIN.TXT";
+  const fs::path ajeno = fs::path(carpetas.path().toStdString()) / "ajeno.txt";
+  const std::string sAjeno = "fichero de otro\n";
+  // The other user reaches the program's folder through the test's folder.
+  fs::permissions(carpetas.path().toStdString(), fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+  const struct Caso {
+    const char* nombre;
+    bool bPuestoPorOtro;
+    bool bCarpetaCompartida;
+    const char* motivo;  // empty: saved through the link
+  } casos[] = {
+      {"a link planted by another user", true, true, "es un enlace que ha puesto otro usuario."},
+      {"the user's own link in a folder others can change", false, true,
+       "es un enlace en una carpeta que otros usuarios pueden cambiar."},
+      {"the user's own link in his own folder", false, false, ""},
+  };
+  for (const Caso& c : casos) {
+    cuadros.vistos.clear();
+    fs::remove(enPrograma);
+    Escribir(ajeno, sAjeno);
+    fs::permissions(programa, c.bCarpetaCompartida ? fs::perms::all : fs::perms::owner_all);
+    if (c.bPuestoPorOtro) {
+      ASSERT_EQ(otro.ejecutar([&] { return ::symlink(ajeno.c_str(), enPrograma.c_str()) == 0 ? 0 : errno; }), 0)
+          << c.nombre << ": " << otro.descripcion();
+    } else {
+      fs::create_symlink(ajeno, enPrograma);
+    }
+    gGuardarInforme();
+    ASSERT_EQ(cuadros.vistos.size(), 1u) << c.nombre;
+    EXPECT_TRUE(fs::is_symlink(enPrograma)) << c.nombre;
+    // Without root the "other user" is the user himself: his link in a shared folder.
+    const char* sMotivo = c.bPuestoPorOtro && ::geteuid() != 0 ? casos[1].motivo : c.motivo;
+    if (*sMotivo) {
+      EXPECT_EQ(cuadros.vistos[0].texto, "No se han podido guardar los datos de la búsqueda en el fichero '" +
+                                             enPrograma.string() + "': " + sMotivo)
+          << c.nombre;
+      EXPECT_EQ(Leer(ajeno), sAjeno) << c.nombre << ": nothing written outside the folder";
+    } else {
+      EXPECT_EQ(cuadros.vistos[0].texto, confirmacion(enPrograma)) << c.nombre;
+      EXPECT_EQ(Leer(ajeno), sAjeno + "\r\n\r\n" + csRegistroPaso3) << c.nombre;
+    }
+  }
+  fs::permissions(programa, fs::perms::owner_all);
+}
+
+// A disk that fills during the save: the earlier records stay as they were, nothing of the
+// new one is left, and the message says why. The disk is a small tmpfs mounted over the home
+// folder in a child process of its own (a mount namespace of its own), which needs root.
+TEST_F(Informe, DiscoLleno) {
+  if (::geteuid() != 0) GTEST_SKIP() << "montar un disco pequeño necesita ser root";
+  PrimeraBusqueda();
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", casa.c_str(), "tmpfs", 0, "size=8k") != 0)
+      ::_exit(100);
+    // An earlier report that leaves less room than a record needs.
+    std::string sAnterior(8192 - 100, 'x');
+    Escribir(informe(), sAnterior);
+    if (fs::file_size(informe()) != sAnterior.size()) ::_exit(101);
+    cuadros.vistos.clear();
+    gGuardarInforme();
+    if (cuadros.vistos.size() != 1) ::_exit(102);
+    if (cuadros.vistos[0].texto != "No se han podido guardar los datos de la búsqueda en el fichero '" +
+                                       informe().string() + "': el disco está lleno.")
+      ::_exit(103);
+    ::_exit(Leer(informe()) == sAnterior ? 0 : 104);
+  }
+  int nEstado = 0;
+  ASSERT_EQ(::waitpid(hijo, &nEstado, 0), hijo);
+  ASSERT_TRUE(WIFEXITED(nEstado));
+  const int nSalida = WEXITSTATUS(nEstado);
+  if (nSalida == 100) GTEST_SKIP() << "no se puede montar un tmpfs aquí";
+  EXPECT_EQ(nSalida, 0) << "101 the earlier report did not fit, 102 no single message, 103 another message, "
+                           "104 the earlier report changed";
 }
 
 }  // namespace
