@@ -7,15 +7,17 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <vector>
 
 #include "hebreo/basConstantes.h"
+#include "hebreo/carpeta_usuario.h"
 #include "plataforma/error_ejecucion.h"
 #include "plataforma/qt/fuentes.h"
 #include "plataforma/reloj.h"
+#include "plataforma/rutas.h"
+#include "resultados/cola_cups.h"
 
 namespace {
 
@@ -25,13 +27,14 @@ std::function<std::unique_ptr<Impresora>()> gFabrica;
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
 
-// The page is kept as a list of drawing operations and drawn on the printer only when the
-// document ends: a failure or a cancellation before that has sent nothing anywhere, and a
-// retried end draws the whole page again.
+// The page is kept as a list of drawing operations and drawn only when the document ends: a
+// failure or a cancellation before that has sent nothing anywhere, and a retried end draws the
+// whole page again. It is drawn into a PDF file: the one the user keeps, or, for a print
+// queue, a temporary one handed to CUPS, whose answer says whether the page went.
 class ImpresoraQt : public Impresora {
  public:
-  // A null printer means the PDF file.
-  explicit ImpresoraQt(const QPrinterInfo& impresora) : m_impresora(impresora) {}
+  // No queue means the PDF file.
+  explicit ImpresoraQt(std::string sCola) : m_sCola(std::move(sCola)) {}
 
   void ponerOrientacionHorizontal() override { m_bHorizontal = true; }
   void ponerModoColor(int16_t nModo) override { m_nModoColor = nModo; }
@@ -70,13 +73,16 @@ class ImpresoraQt : public Impresora {
     if (m_aOperaciones.empty()) return;
     QPrinter impresora(QPrinter::HighResolution);
     QTemporaryFile temporal;
-    if (m_impresora.isNull()) {
+    if (m_sCola.empty()) {
       prepararPdf(temporal);
-      impresora.setOutputFormat(QPrinter::PdfFormat);
-      impresora.setOutputFileName(temporal.fileName());
     } else {
-      impresora.setPrinterName(m_impresora.printerName());
+      prepararTemporal(temporal);
+      const PapelCola papel = gPapelCola(m_sCola);
+      impresora.setPageSize(papel.tamano);
+      impresora.setPageMargins(papel.margenes, QPageLayout::Millimeter);
     }
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(temporal.fileName());
     impresora.setDocName(QString::fromUtf8(csTitulo));
     impresora.setPageOrientation(m_bHorizontal ? QPageLayout::Landscape : QPageLayout::Portrait);
     impresora.setColorMode(m_nModoColor == 1 ? QPrinter::GrayScale : QPrinter::Color);
@@ -95,40 +101,55 @@ class ImpresoraQt : public Impresora {
     }
     if (!pintor.end()) throw errorDispositivo(temporal);
 
-    if (m_impresora.isNull()) {
+    if (m_sCola.empty()) {
       colocarPdf(temporal);
     } else {
-      m_sDispositivo = Utf8(m_impresora.printerName());
+      gEnviarACola(m_sCola, temporal.fileName(), csTitulo, m_nModoColor, m_nCalidad);
+      m_sDispositivo = m_sCola;
     }
     m_aOperaciones.clear();
   }
 
   void cancelarDocumento() override { m_aOperaciones.clear(); }
 
-  std::string nombreDispositivo() const override {
-    return m_impresora.isNull() ? m_sDispositivo : Utf8(m_impresora.printerName());
-  }
+  std::string nombreDispositivo() const override { return m_sCola.empty() ? m_sDispositivo : m_sCola; }
 
  private:
   ErrorEjecucion errorDispositivo(const QTemporaryFile& temporal) const {
-    if (m_impresora.isNull())
-      return ErrorEjecucion(errores::cnAccesoRuta,
-                            "No se puede escribir el fichero '" + Utf8(QFileInfo(temporal.fileName()).absolutePath()) +
-                                "/" + Utf8(nombrePdf()) + "'");
-    return ErrorEjecucion(errores::cnErrorImpresora,
-                          "La impresora '" + Utf8(m_impresora.printerName()) + "' no acepta el documento");
+    const QString sRuta = m_sCola.empty() ? QFileInfo(temporal.fileName()).absolutePath() + QLatin1Char('/') + nombrePdf()
+                                          : temporal.fileName();
+    return ErrorEjecucion(errores::cnAccesoRuta, "No se puede escribir el fichero '" + Utf8(sRuta) + "'");
   }
 
-  // The documents folder, created when missing; the home folder when the system names none.
+  // The PDF file goes where the report goes: in a usable home folder, its documents folder
+  // (created when missing, but only inside that home); otherwise the program's folder.
+  // Nothing is created anywhere else.
   static QString carpetaPdf() {
-    const QString sDocumentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return sDocumentos.isEmpty() ? QDir::homePath() : sDocumentos;
+    const CarpetaUsuario carpeta = gCarpetaUsuario();
+    if (carpeta.sRuta.empty())
+      throw ErrorEjecucion(errores::cnAccesoRuta, "No se puede escribir en la carpeta '" + gsCarpetaPrograma() + "'");
+    const QString sCarpeta = QDir::cleanPath(QString::fromStdString(carpeta.sRuta));
+    if (!carpeta.bCasa) return sCarpeta;
+    const QString sDocumentos = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (sDocumentos.isEmpty() || sDocumentos == QLatin1String(".")) return sCarpeta;
+    const bool bDentro = sDocumentos.startsWith(sCarpeta + QLatin1Char('/'));
+    return bDentro || QFileInfo(sDocumentos).isDir() ? sDocumentos : sCarpeta;
   }
 
   QString nombrePdf() const {
     const QDateTime momento = QDateTime::fromSecsSinceEpoch(glSegundosReloj());
     return QString::fromUtf8(csTitulo) + momento.toString(QStringLiteral(" yyyy-MM-dd HH.mm.ss")) +
            QStringLiteral(".pdf");
+  }
+
+  // A temporary file for the page on its way to a queue, in the system's temporary folder.
+  static void prepararTemporal(QTemporaryFile& temporal) {
+    temporal.setFileTemplate(QDir::tempPath() + QStringLiteral("/") + QString::fromUtf8(csTitulo) +
+                             QStringLiteral("-XXXXXX.pdf"));
+    if (!temporal.open())
+      throw ErrorEjecucion(errores::cnAccesoRuta,
+                           "No se puede escribir en la carpeta '" + Utf8(QDir::tempPath()) + "'");
+    temporal.close();
   }
 
   void prepararPdf(QTemporaryFile& temporal) {
@@ -168,7 +189,7 @@ class ImpresoraQt : public Impresora {
     m_sDispositivo = Utf8(sRuta);
   }
 
-  QPrinterInfo m_impresora;
+  std::string m_sCola;
   bool m_bHorizontal = false;
   int16_t m_nModoColor = 2;
   int16_t m_nCalidad = 0;
@@ -183,10 +204,9 @@ class ImpresoraQt : public Impresora {
 
 std::unique_ptr<Impresora> gpCrearImpresora() {
   if (gFabrica) return gFabrica();
-  const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();
-  return std::make_unique<ImpresoraQt>(predeterminada);
+  return std::make_unique<ImpresoraQt>(gsColaPredeterminada());
 }
 
 void gFijarFabricaImpresora(std::function<std::unique_ptr<Impresora>()> fFabrica) { gFabrica = std::move(fFabrica); }
 
-std::unique_ptr<Impresora> gpCrearImpresoraPdf() { return std::make_unique<ImpresoraQt>(QPrinterInfo()); }
+std::unique_ptr<Impresora> gpCrearImpresoraPdf() { return std::make_unique<ImpresoraQt>(std::string()); }

@@ -46,15 +46,16 @@ class Impresora {
   virtual std::string nombreDispositivo() const = 0;
 };
 
-// The printer every print uses: the system's default printer when there is one, else a PDF
-// file in the user's documents folder. Tests put another in its place (an empty function
-// restores this one).
+// The printer every print uses: the system's default print queue (CUPS) when there is one,
+// else a PDF file kept for the user. Tests put another in its place (an empty function restores
+// this one).
 std::unique_ptr<Impresora> gpCrearImpresora();
 void gFijarFabricaImpresora(std::function<std::unique_ptr<Impresora>()> fFabrica);
 
-// The PDF printer on its own. The file goes to the XDG documents folder (created when
-// missing; the home folder when there is none), named after the product caption and the
-// date and time of the program's clock (plataforma/reloj.h): "Zarvelin 2026-12-17 10.42.05.pdf".
+// The PDF printer on its own. The file goes where the report goes (hebreo/carpeta_usuario.h):
+// in a usable home folder, its XDG documents folder (created when missing, only inside that
+// home), else the program's folder; named after the product caption and the date and time of
+// the program's clock (plataforma/reloj.h): "Zarvelin 2026-12-17 10.42.05.pdf".
 // It is written under a hidden temporary name and takes its name only once it is complete,
 // so a failed or cancelled page leaves no file behind.
 std::unique_ptr<Impresora> gpCrearImpresoraPdf();

@@ -11,6 +11,7 @@ PAQUETES=(
   python3 openbox x11-utils imagemagick
   clang libclang-rt-14-dev libhdate-dev
   bibledit-data sword-text-sparv libsword-dev
+  libcups2-dev cups printer-driver-cups-pdf
 )
 
 instalar_paquetes() {

@@ -17,10 +17,12 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "EntornoPruebas.h"
 #include "EstadoLimpio.h"
 #include "ImpresoraGuionada.h"
+#include "ServidorCups.h"
 #include "PrincipalSimulada.h"
 #include "hebreo/basVariables.h"
 #include "plataforma/error_ejecucion.h"
@@ -29,6 +31,7 @@
 #include "plataforma/qt/texto_pantalla.h"
 #include "plataforma/qt/twips.h"
 #include "plataforma/reloj.h"
+#include "plataforma/rutas.h"
 #include "resultados/basImprimir.h"
 #include "resultados/frmImpresora.h"
 #include "resultados/impresora.h"
@@ -445,18 +448,27 @@ int PixelesDeColor(const QImage& imagen) {
   return n;
 }
 
+// A home folder as a user's (it holds a settings file), the program in a folder of its own.
 class ImprimirPdf : public ImprimirPano {
  protected:
   ImprimirPdf()
       : casa(carpetas.path() + QStringLiteral("/Casa")),
+        programa(carpetas.path() + QStringLiteral("/Programa")),
         variableCasa("HOME", casa.toStdString()),
         variableConfiguracion("XDG_CONFIG_HOME", (carpetas.path() + QStringLiteral("/configuracion")).toStdString()),
-        documentos(casa + QStringLiteral("/Documents")) {
+        documentos(casa + QStringLiteral("/Documents")),
+        carpetaAnterior(gsCarpetaPrograma()) {
+    QDir().mkpath(programa + QStringLiteral("/DATOS"));
     QDir().mkpath(casa);
+    QFile(casa + QStringLiteral("/.profile")).open(QIODevice::WriteOnly);
+    gFijarCarpetaPrograma(programa.toStdString());
     gFijarFabricaImpresora([] { return gpCrearImpresoraPdf(); });
     gFijarReloj([] { return clMomento; });
   }
-  ~ImprimirPdf() override { fs::permissions(documentos.toStdString(), fs::perms::owner_all, fs::perm_options::add, ec); }
+  ~ImprimirPdf() override {
+    fs::permissions(documentos.toStdString(), fs::perms::owner_all, fs::perm_options::add, ec);
+    gFijarCarpetaPrograma(carpetaAnterior);
+  }
 
   QString rutaPdf(const QString& sSufijo = QString()) const {
     return documentos + QStringLiteral("/Zarvelin 2026-12-17 10.42.05") + sSufijo + QStringLiteral(".pdf");
@@ -473,11 +485,51 @@ class ImprimirPdf : public ImprimirPano {
 
   QTemporaryDir carpetas;
   QString casa;
+  QString programa;
   VariableEntorno variableCasa;
   VariableEntorno variableConfiguracion;
   QString documentos;
+  std::string carpetaAnterior;
   std::error_code ec;
 };
+
+// The PDF file goes where the report goes: the documents folder of a home folder that lists
+// something, else the program's folder. Nothing is created outside the home folder: with HOME
+// unset the page once went to a "Documents" folder made at the file system's root.
+TEST_F(ImprimirPdf, CarpetaSegunLaCasa) {
+  gnPaso = 3;
+  const QString sVacia = carpetas.path() + QStringLiteral("/CasaVacia");
+  QDir().mkpath(sVacia);
+  const bool bRaizTeniaDocuments = QFileInfo::exists(QStringLiteral("/Documents"));
+  const struct Caso {
+    const char* nombre;
+    std::optional<std::string> casa;
+    QString carpeta;
+  } casos[] = {
+      {"a home folder as a user's", casa.toStdString(), documentos},
+      {"no HOME at all", std::nullopt, programa},
+      {"an empty HOME", std::string(), programa},
+      {"a missing home folder", (casa + QStringLiteral("/no_existe")).toStdString(), programa},
+      {"a home folder that lists nothing", sVacia.toStdString(), programa},
+  };
+  int64_t lMomento = clMomento;
+  for (const Caso& c : casos) {
+    VariableEntorno variable("HOME", c.casa);
+    cuadros.vistos.clear();
+    gFijarReloj([lMomento] { return lMomento; });
+    const QString sEsperado = c.carpeta + QStringLiteral("/Zarvelin ") +
+                              QDateTime::fromSecsSinceEpoch(lMomento).toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) +
+                              QStringLiteral(".pdf");
+    ++lMomento;
+    imprimir(3, aceptar);
+    ASSERT_EQ(cuadros.vistos.size(), 1u) << c.nombre;
+    EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\r" + sEsperado.toStdString()) << c.nombre;
+    EXPECT_TRUE(QFileInfo::exists(sEsperado)) << c.nombre;
+  }
+  EXPECT_FALSE(QFileInfo::exists(casa + QStringLiteral("/no_existe"))) << "no home folder made up";
+  EXPECT_TRUE(QDir(sVacia).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  EXPECT_EQ(QFileInfo::exists(QStringLiteral("/Documents")), bRaizTeniaDocuments) << "nothing made at the root";
+}
 
 TEST_F(ImprimirPdf, PaginasDeLosPasos3Y5) {
   ASSERT_FALSE(QDir(documentos).exists());
@@ -579,6 +631,151 @@ TEST_F(ImprimirPdf, CarpetaQueNoSePuedeCrear) {
   EXPECT_EQ(cuadros.vistos[0].texto, "Se ha producido un error 75 (No se puede crear la carpeta '" +
                                          documentos.toStdString() + "') al enviar el documento a la impresora.");
   EXPECT_TRUE(QFileInfo(documentos).isFile());
+}
+
+// ---- Real pages through a real CUPS server ----
+
+const std::string csErrorImpresora = "Se ha producido un error 482 (La impresora 'PDF' ";
+
+// A home folder of the test's (ImprimirPdf), so that a page that wrongly fell back to a PDF
+// file would show there.
+class ImprimirEnCups : public ImprimirPdf {
+ protected:
+  void SetUp() override {
+    const std::string sMotivo = ServidorCups::motivoParaSaltar();
+    if (!sMotivo.empty()) GTEST_SKIP() << sMotivo;
+    ASSERT_TRUE(servidor.arrancar()) << servidor.error();
+    // The program's own printer, not the scripted one.
+    gFijarFabricaImpresora(nullptr);
+    gnPaso = 3;
+  }
+
+  static int Paginas(const QString& sPdf) {
+    const QString s = Ejecutar(QStringLiteral("pdfinfo"), {sPdf});
+    return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(s).captured(1).toInt();
+  }
+
+  // A rendering of the page that arrived, kept in the build folder for a person to look at.
+  static QImage Renderizar(const QString& sPdf, const QString& sNombre) {
+    const QString sCarpeta = QStringLiteral(ZV_CARPETA_COMPILACION "/imprimir_cups");
+    QDir().mkpath(sCarpeta);
+    Ejecutar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), sPdf, sCarpeta + QLatin1Char('/') + sNombre});
+    return QImage(sCarpeta + QLatin1Char('/') + sNombre + QStringLiteral(".png"));
+  }
+
+  ServidorCups servidor;
+};
+
+TEST_F(ImprimirEnCups, TrabajoAceptadoConSusOpciones) {
+  const struct Caso {
+    bool bBlancoYNegro;
+    int nIndice;
+    const char* modo;
+    const char* resolucion;
+  } casos[] = {{true, 2, "monochrome", "600dpi"}, {false, 0, "color", "150dpi"}};
+  int nRecibidos = 0;
+  for (const Caso& c : casos) {
+    cuadros.vistos.clear();
+    imprimir(3, [&c](frmImpresora& d) {
+      (c.bBlancoYNegro ? d.optColor2 : d.optColor1)->setChecked(true);
+      d.cboResoluciones->setCurrentIndex(c.nIndice);
+      d.cmdAceptar->click();
+    });
+    ASSERT_EQ(cuadros.vistos.size(), 1u) << c.modo;
+    EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\rPDF");
+    ASSERT_TRUE(servidor.esperarPdfs(++nRecibidos)) << servidor.registro().toStdString();
+    EXPECT_EQ(servidor.atributoDelUltimoTrabajo("print-color-mode"), QLatin1String(c.modo));
+    EXPECT_EQ(servidor.atributoDelUltimoTrabajo("printer-resolution"), QLatin1String(c.resolucion));
+    const QString sPdf = servidor.pdfsRecibidos().last();
+    EXPECT_EQ(Paginas(sPdf), 1);
+    const QImage imagen = Renderizar(sPdf, QLatin1String(c.modo));
+    ASSERT_FALSE(imagen.isNull());
+    EXPECT_GT(imagen.width(), imagen.height()) << "a landscape page, as a viewer shows it";
+    if (c.bBlancoYNegro) {
+      EXPECT_EQ(PixelesDeColor(imagen), 0) << "a black-and-white page is grey";
+    } else {
+      EXPECT_GT(PixelesDeColor(imagen), 50) << "the yellow term and the golden logo";
+    }
+  }
+}
+
+// A queue that refuses the page or is stopped: the printer's error box, never the
+// confirmation. Retry once the queue is back delivers the page; Cancel leaves no job behind.
+TEST_F(ImprimirEnCups, ColaQueNoImprime) {
+  const QStringList asCola = {QString::fromLatin1(ServidorCups::csCola)};
+  const struct Caso {
+    const char* nombre;
+    const char* romper;
+    const char* arreglar;
+    const char* motivo;
+  } casos[] = {
+      {"refusing jobs", "cupsreject", "cupsaccept", "no ha aceptado el documento"},
+      {"stopped", "cupsdisable", "cupsenable", "está detenida"},
+  };
+  int nRecibidos = 0;
+  for (const Caso& c : casos) {
+    for (const bool bReintentar : {true, false}) {
+      ASSERT_TRUE(servidor.orden(QLatin1String(c.romper), asCola)) << servidor.error();
+      const int nTrabajos = servidor.trabajos();
+      cuadros.vistos.clear();
+      gFijarRespondedorCuadros([&](IconoCuadro eIcono, BotonesCuadro eBotones, const std::string&,
+                                   const std::string& sTexto) -> int16_t {
+        cuadros.vistos.push_back({eIcono, eBotones, "", sTexto});
+        if (eBotones != BotonesCuadro::ReintentarCancelar) return cnRespuestaAceptar;
+        if (!bReintentar) return cnRespuestaCancelar;
+        EXPECT_TRUE(servidor.orden(QLatin1String(c.arreglar), asCola)) << servidor.error();
+        return cnRespuestaReintentar;
+      });
+      imprimir(3, aceptar);
+      ASSERT_EQ(cuadros.vistos.size(), bReintentar ? 2u : 1u) << c.nombre;
+      EXPECT_EQ(cuadros.vistos[0].botones, BotonesCuadro::ReintentarCancelar) << c.nombre;
+      EXPECT_EQ(cuadros.vistos[0].texto.rfind(csErrorImpresora + c.motivo, 0), 0u) << c.nombre << ": " << cuadros.vistos[0].texto;
+      if (bReintentar) {
+        EXPECT_EQ(cuadros.vistos[1].texto, "Se ha enviado 1 página a la impresora: \r\rPDF") << c.nombre;
+        EXPECT_EQ(servidor.trabajos(), nTrabajos + 1) << c.nombre;
+        EXPECT_TRUE(servidor.esperarPdfs(++nRecibidos)) << c.nombre << servidor.registro().toStdString();
+      } else {
+        EXPECT_EQ(servidor.trabajos(), nTrabajos) << c.nombre << ": no job";
+        EXPECT_TRUE(servidor.esperarPdfs(nRecibidos)) << c.nombre;
+        ASSERT_TRUE(servidor.orden(QLatin1String(c.arreglar), asCola)) << servidor.error();
+      }
+    }
+  }
+  EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
+}
+
+// The queue chosen for the page goes away while the error box waits (removed, or the whole
+// server stopped): Retry finds it gone and asks again; Cancel ends quietly.
+TEST_F(ImprimirEnCups, ColaQueDesaparece) {
+  const QString sCola = QString::fromLatin1(ServidorCups::csCola);
+  const std::function<void()> desapariciones[] = {
+      [&] { EXPECT_TRUE(servidor.orden(QStringLiteral("lpadmin"), {QStringLiteral("-x"), sCola})) << servidor.error(); },
+      [&] { servidor.detener(); },
+  };
+  for (const auto& fDesaparecer : desapariciones) {
+    ASSERT_TRUE(servidor.orden(QStringLiteral("cupsreject"), {sCola})) << servidor.error();
+    cuadros.vistos.clear();
+    int nCuadro = 0;
+    gFijarRespondedorCuadros([&](IconoCuadro eIcono, BotonesCuadro eBotones, const std::string&,
+                                 const std::string& sTexto) -> int16_t {
+      cuadros.vistos.push_back({eIcono, eBotones, "", sTexto});
+      if (eBotones != BotonesCuadro::ReintentarCancelar) return cnRespuestaAceptar;
+      if (++nCuadro > 1) return cnRespuestaCancelar;
+      fDesaparecer();
+      return cnRespuestaReintentar;
+    });
+    imprimir(3, aceptar);
+    ASSERT_EQ(cuadros.vistos.size(), 2u);
+    EXPECT_EQ(cuadros.vistos[0].texto.rfind(csErrorImpresora + "no ha aceptado el documento", 0), 0u) << cuadros.vistos[0].texto;
+    EXPECT_EQ(cuadros.vistos[1].texto.rfind(csErrorImpresora + "no está disponible", 0), 0u) << cuadros.vistos[1].texto;
+    EXPECT_EQ(cuadros.vistos[1].botones, BotonesCuadro::ReintentarCancelar);
+    // The next case needs the queue and the server back.
+    servidor.detener();
+    ASSERT_TRUE(servidor.arrancar()) << servidor.error();
+  }
+  EXPECT_EQ(servidor.pdfsRecibidos().size(), 0);
+  EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
 }
 
 }  // namespace
