@@ -2,6 +2,7 @@
 // confirmation, and of one record appended to the report file.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -33,7 +34,9 @@ void Preparar(PrincipalSimulada& v) {
 }
 
 void BM_PaginaPdf(benchmark::State& estado) {
+  // A home folder as a user's, with a settings folder: an empty one would not be used.
   QTemporaryDir casa;
+  QDir().mkpath(casa.path() + QStringLiteral("/.config"));
   qputenv("HOME", casa.path().toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (casa.path() + QStringLiteral("/.config")).toLocal8Bit());
   gFijarFabricaImpresora([] { return gpCrearImpresoraPdf(); });
@@ -66,6 +69,7 @@ BENCHMARK(BM_PaginaPdf)->Args({0, 300})->Args({1, 300})->Args({0, 600})->UseManu
 
 void BM_RegistroGuardado(benchmark::State& estado) {
   QTemporaryDir casa;
+  QDir().mkpath(casa.path() + QStringLiteral("/.config"));
   qputenv("HOME", casa.path().toLocal8Bit());
   gReiniciarVariables();
   gsBusquedaEsp1 = "MOSHE";

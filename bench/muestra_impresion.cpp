@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QString sSalida = QDir(QString::fromLocal8Bit(argv[i])).absolutePath();
-  QDir().mkpath(sSalida);
+  // A home folder as a user's, with a settings folder: an empty one would not be used.
+  QDir().mkpath(sSalida + QStringLiteral("/.config"));
   qputenv("HOME", sSalida.toLocal8Bit());
   qputenv("XDG_CONFIG_HOME", (sSalida + QStringLiteral("/.config")).toLocal8Bit());
   gFijarFabricaImpresora([] { return gpCrearImpresoraPdf(); });

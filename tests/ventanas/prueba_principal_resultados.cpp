@@ -169,6 +169,7 @@ TEST_F(PanelResultados, ImprimirLaVentanaDeVerdad) {
   p->lblBuscadosEsp3->ponerTitulo(gsLatinoAPantalla(" ARB "));
   p->lblBuscadosHeb3->ponerTitulo(gsHebreoAPantalla(" " + heb("bra") + " "));
   entrar(3, 3);
+  std::ofstream(casa.path().toStdString() + "/notas.txt") << "x";  // a home folder in use
   VariableEntorno configuracion("XDG_CONFIG_HOME", (casa.path() + QStringLiteral("/configuracion")).toStdString());
   gFijarFabricaImpresora([] { return gpCrearImpresoraPdf(); });
   const int64_t lMomento = QDateTime(QDate(2026, 12, 17), QTime(10, 42, 5)).toSecsSinceEpoch();
