@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "datos/vocablos.h"
+#include "hebreo/basConstantes.h"
 
 namespace {
 
@@ -277,6 +278,17 @@ TEST(DatosReales, PaginasDeAyuda) {
     static const QRegularExpression reFinParrafo(QStringLiteral("\\\\par(?![a-z])"));
     EXPECT_TRUE(nTitulo >= 0 && nTitulo < sTexto.indexOf(reFinParrafo)) << sNombre;
   }
+  // The pages say what the program does: the first status panel shows the title phrase, and
+  // the report falls back to the program's folder when the home folder lists nothing (not
+  // when it cannot be written: that is a warning).
+  const QString sBienvenida = TextoDeRtf(Leer("AYUDA/AYUDA_00.RTF"));
+  EXPECT_NE(sBienvenida.indexOf(QString::fromUtf8("la frase del título, «") + QLatin1String(csFraseTitulo) +
+                                QString::fromUtf8("»")),
+            -1);
+  EXPECT_EQ(sBienvenida.indexOf(QStringLiteral("el nombre del programa")), -1);
+  const QString sGuardar = TextoDeRtf(Leer("AYUDA/AYUDA_04.RTF"));
+  EXPECT_EQ(sGuardar.indexOf(QString::fromUtf8("si ahí no se puede escribir")), -1);
+  EXPECT_NE(sGuardar.indexOf(QString::fromUtf8("no existe o está vacía, lo guarda en la carpeta del programa")), -1);
 }
 
 TEST(DatosReales, Ilustraciones) {
