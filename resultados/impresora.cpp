@@ -105,7 +105,6 @@ class ImpresoraQt : public Impresora {
       colocarPdf(temporal);
     } else {
       gEnviarACola(m_sCola, temporal.fileName(), csTitulo, m_nModoColor, m_nCalidad);
-      m_sDispositivo = m_sCola;
     }
     m_aOperaciones.clear();
   }
