@@ -224,22 +224,20 @@ void frmPrincipal::AjustarPasosAlTexto() {
     nTeclado = std::max(nTeclado, nTrasDe(pOpcion, cnHueco));
   // The right edge of the term entry: its boxes, and its rows of lists.
   int nDerecha = txtBusquedaEsp1->x() + txtBusquedaEsp1->width();
-  const std::initializer_list<std::pair<QPushButton*, CajaTexto*>> aTerminos = {
-      {cmdTecladoEsp1, txtBusquedaEsp1}, {cmdTecladoHeb1, txtBusquedaHeb1},
-      {cmdTecladoEsp3, txtBusquedaEsp3}, {cmdTecladoHeb3, txtBusquedaHeb3}};
+  const std::array<std::pair<QPushButton*, CajaTexto*>, 4> aTerminos = {{{cmdTecladoEsp1, txtBusquedaEsp1},
+                                                                          {cmdTecladoHeb1, txtBusquedaHeb1},
+                                                                          {cmdTecladoEsp3, txtBusquedaEsp3},
+                                                                          {cmdTecladoHeb3, txtBusquedaHeb3}}};
   for (const auto& [pTeclado, pCaja] : aTerminos) {
     pTeclado->move(nTeclado, pTeclado->y());
     Apartar(pTeclado, pCaja);
   }
-  for (const std::initializer_list<QWidget*> aFila :
-       {std::initializer_list<QWidget*>{lblTipoBusqueda1, cboTipoBusqueda1, Label1, cboDistanciaMaxima1},
-        std::initializer_list<QWidget*>{optBusquedaTematica3, cboBusquedaTematica3, lblFechas3, cboFechas3}}) {
-    const QWidget* pAnterior = nullptr;
-    for (QWidget* p : aFila) {
-      if (pAnterior) Apartar(pAnterior, p);
-      pAnterior = p;
-    }
-    nDerecha = std::max(nDerecha, pAnterior->x() + pAnterior->width());
+  const std::array<std::array<QWidget*, 4>, 2> aFilas = {
+      {{lblTipoBusqueda1, cboTipoBusqueda1, Label1, cboDistanciaMaxima1},
+       {optBusquedaTematica3, cboBusquedaTematica3, lblFechas3, cboFechas3}}};
+  for (const auto& aFila : aFilas) {
+    for (size_t i = 1; i < aFila.size(); ++i) Apartar(aFila[i - 1], aFila[i]);
+    nDerecha = std::max(nDerecha, aFila.back()->x() + aFila.back()->width());
   }
   // One right edge for the boxes and the last list of each row.
   for (const auto& [pTeclado, pCaja] : aTerminos) pCaja->resize(nDerecha - pCaja->x(), pCaja->height());

@@ -176,12 +176,14 @@ TEST_F(PanelResultados, PulsacionesMasRapidasQueElDibujo) {
     EXPECT_EQ(nMaxima, 1) << "drawings nested inside drawings";
     EXPECT_EQ((c.nPaso == 3 ? gnResultadoActual1 : gnResultadoActual3), c.nFinal);
     const std::string sTotal = std::to_string(c.nTotal);
-    EXPECT_EQ(estado(), (Estado{std::to_string(c.nFinal) + " de\n\r" + sTotal, true, c.bSiguiente, distancia(c.nFinal)}));
+    EXPECT_EQ(estado(),
+              (Estado{std::to_string(c.nFinal) + " de\n\r" + sTotal, true, c.bSiguiente, distancia(c.nFinal)}));
     EXPECT_FALSE(p->flxResultados->isHidden()) << "the last drawing ran to its end";
     // The grid is what the last result drawn alone gives.
     std::vector<std::pair<QString, QColor>> celdas;
     for (int f = 0; f < 31; ++f)
-      for (int j = 0; j < 41; ++j) celdas.emplace_back(p->flxResultados->textoCelda(f, j), p->flxResultados->fondoCelda(f, j));
+      for (int j = 0; j < 41; ++j)
+        celdas.emplace_back(p->flxResultados->textoCelda(f, j), p->flxResultados->fondoCelda(f, j));
     (c.nPaso == 3 ? gMostrarResultado1 : gMostrarResultado3)(c.nFinal);
     for (int f = 0, k = 0; f < 31; ++f)
       for (int j = 0; j < 41; ++j, ++k) {

@@ -141,7 +141,8 @@ TEST_F(Principal, TitulosYElementosEnteros) {
     opcion.initFrom(pLista);
     opcion.rect = pLista->rect();
     opcion.subControls = QStyle::SC_All;
-    const QRect campo = pLista->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, pLista);
+    const QRect campo =
+        pLista->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, pLista);
     // The item's text is drawn one pixel in from each side of the field.
     EXPECT_GE(campo.width() - 2, nTexto);
     pLista->showPopup();
