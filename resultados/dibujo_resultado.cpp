@@ -1,5 +1,6 @@
 // The drawing of one match of the first search (step 3) or one result of the second search
 // (step 5) into the main window's grid.
+#include <optional>
 #include <string>
 
 #include "hebreo/basConstantes.h"
@@ -28,10 +29,18 @@ constexpr size_t cnFormaAlterada = 3;
 constexpr size_t cnDesplazamientoPalabra = 6;
 constexpr size_t cnDesplazamientoOrden = 9;
 
-// Every drawing takes the next number. A drawing that finds, after one of its yields, that a
-// newer drawing has started or that the wizard has left its step stops there: the cells it
-// would still set belong to a result that is no longer on show.
-uint32_t gnUltimoDibujo = 0;
+// Drawings never nest. A drawing asked for while another one runs (a button pressed, or a step
+// changed, during its yields) is remembered, only the latest such request; the running drawing
+// gives way at its next yield and the request remembered is drawn after it, at the same depth
+// of the call stack. However fast the buttons are pressed, the stack holds one drawing and the
+// grid ends with the last result asked for. A drawing also gives way when the wizard has left
+// its step: the cells it would still set belong to a result that is no longer on show.
+struct Peticion {
+  int16_t nBusqueda;
+  int16_t nIndice;
+};
+std::optional<Peticion> gPeticionPendiente;
+bool gbDibujando = false;
 struct DibujoSuperado {};
 
 // Characters of a text read like the platform's Mid: nothing beyond its end.
@@ -77,7 +86,7 @@ class Dibujo {
     comprobarVigente();
   }
   void comprobarVigente() const {
-    if (gnUltimoDibujo != nNumero_ || gnPaso != nPaso_) throw DibujoSuperado{};
+    if (gPeticionPendiente || gnPaso != nPaso_) throw DibujoSuperado{};
   }
   template <class Paso>
   bool paso(Paso&& fPaso) {
@@ -95,7 +104,6 @@ class Dibujo {
   const int16_t nPaso_;
   const int16_t nIndice_;
   const char* const sProcedimiento_;
-  uint32_t nNumero_ = 0;
 
   std::string sPano_;
   int16_t nInicio_ = 0;
@@ -113,7 +121,6 @@ void Dibujo::dibujar() {
   // A search paused underneath in the event loop stops here and loses its files.
   gbAbortar = true;
   gCerrarTodosLosFicheros();
-  nNumero_ = ++gnUltimoDibujo;
   InterfazPrincipal& principal = gPrincipal();
   principal.ocultarRejilla();
 
@@ -274,10 +281,30 @@ void Dibujo::mostrarProbabilidad() {
 }
 
 void dibujarResultado(int16_t nBusqueda, int16_t nIndice) {
-  try {
-    Dibujo(nBusqueda, nIndice).dibujar();
-  } catch (const DibujoSuperado&) {
-    // A newer drawing or a step change ran inside one of this drawing's yields.
+  if (gbDibujando) {
+    if (gnPaso != (nBusqueda == 3 ? cnPasoResultados3 : cnPasoResultados1)) return;
+    // A search paused underneath stops at once, as under a drawing that starts.
+    gbAbortar = true;
+    gCerrarTodosLosFicheros();
+    gPeticionPendiente = Peticion{nBusqueda, nIndice};
+    return;
+  }
+  gbDibujando = true;
+  struct Fin {
+    ~Fin() {
+      gbDibujando = false;
+      gPeticionPendiente.reset();
+    }
+  } fin;
+  gPeticionPendiente = Peticion{nBusqueda, nIndice};
+  while (gPeticionPendiente) {
+    const Peticion peticion = *gPeticionPendiente;
+    gPeticionPendiente.reset();
+    try {
+      Dibujo(peticion.nBusqueda, peticion.nIndice).dibujar();
+    } catch (const DibujoSuperado&) {
+      // A newer request or a step change came inside one of this drawing's yields.
+    }
   }
 }
 

@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <vector>
 
 #include "hebreo/basConstantes.h"
 #include "plataforma/qt/fuentes.h"
@@ -32,6 +35,56 @@ QPushButton* Boton(QWidget* pPadre, const char* sNombre, const QString& sTitulo,
   gColocar(pBoton, nIzquierda, cnArribaBotones, nAncho, cnAltoBotones);
   pBoton->hide();
   return pBoton;
+}
+
+// The width (pixels) a button's caption needs: its text and the style's margins around it.
+int nAnchoTitulo(const QPushButton* pBoton) {
+  const QStyle* pEstilo = pBoton->style();
+  return pBoton->fontMetrics().size(Qt::TextShowMnemonic, pBoton->text()).width() +
+         pEstilo->pixelMetric(QStyle::PM_ButtonMargin, nullptr, pBoton) +
+         2 * pEstilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pBoton);
+}
+
+// A row of buttons keeps its span and its gaps; its width is shared out as evenly as the
+// captions allow: a caption that needs more than an even share gets what it needs and the
+// other buttons share the rest. With the design's font every share is the design width. A
+// row whose captions need more than its span widens the dialog.
+void RepartirFila(QDialog* pDialogo, const std::vector<QPushButton*>& aBotones) {
+  const size_t n = aBotones.size();
+  const int nIzquierda = aBotones.front()->x();
+  const int nHueco = aBotones[1]->x() - (aBotones[0]->x() + aBotones[0]->width());
+  int nEspacio = aBotones.back()->x() + aBotones.back()->width() - nIzquierda - nHueco * static_cast<int>(n - 1);
+  std::vector<int> anNecesario;
+  for (const QPushButton* p : aBotones) anNecesario.push_back(nAnchoTitulo(p));
+  int nTotal = 0;
+  for (int nAncho : anNecesario) nTotal += nAncho;
+  if (nTotal > nEspacio) {
+    pDialogo->setFixedSize(pDialogo->width() + nTotal - nEspacio, pDialogo->height());
+    nEspacio = nTotal;
+  }
+  std::vector<bool> abPropio(n, false);
+  int nParte = 0;
+  for (bool bCambio = true; bCambio;) {
+    bCambio = false;
+    int nResto = nEspacio;
+    int nLibres = 0;
+    for (size_t i = 0; i < n; ++i) {
+      if (abPropio[i]) {
+        nResto -= anNecesario[i];
+      } else {
+        ++nLibres;
+      }
+    }
+    nParte = nLibres ? nResto / nLibres : 0;
+    for (size_t i = 0; i < n; ++i)
+      if (!abPropio[i] && anNecesario[i] > nParte) abPropio[i] = bCambio = true;
+  }
+  int x = nIzquierda;
+  for (size_t i = 0; i < n; ++i) {
+    const int nAncho = abPropio[i] ? anNecesario[i] : nParte;
+    aBotones[i]->setGeometry(x, aBotones[i]->y(), nAncho, aBotones[i]->height());
+    x += nAncho + nHueco;
+  }
 }
 
 QLabel* Texto(QWidget* pPadre, const char* sNombre) {
@@ -69,6 +122,8 @@ frmMensajes::frmMensajes(int16_t nPantalla, bool bYaHayResultados, QWidget* pPad
   cmdAbortar41 = Boton(this, "cmdAbortar41", QStringLiteral("Abortar 2º proceso"), 1620, 1395);
   cmdDetener4 = Boton(this, "cmdDetener4", QStringLiteral("Detener búsqueda"), 3060, 1395);
   cmdContinuar4 = Boton(this, "cmdContinuar4", QStringLiteral("Continuar"), 4500, 1395);
+  RepartirFila(this, {cmdAbortar2, cmdDetener2, cmdContinuar2});
+  RepartirFila(this, {cmdAbortar42, cmdAbortar41, cmdDetener4, cmdContinuar4});
 
   Form_Load();
 

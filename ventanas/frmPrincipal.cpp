@@ -162,6 +162,7 @@ void frmPrincipal::Form_Load() {
   gnPaso = 1;
   gnErroresTiempoUso = 0;
   CargarCombos();
+  AjustarPasosAlTexto();
   gsModo1 = "L";
   gsModo3 = "L";
   MostrarMarco("Biblia");

@@ -220,6 +220,7 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
 
   // Load and layout.
   void CargarCombos();
+  void AjustarPasosAlTexto();
   void ColocarControles();
   void MostrarMarco(const std::string& sMarco);
   void Form_Resize();

@@ -15,6 +15,8 @@ namespace {
 // Smallest outer size of the window.
 constexpr int cnAnchoMinimo = 11000;
 constexpr int cnAltoMinimo = 8000;
+// The room the design leaves right of the step frames' last button (the gap between two of them).
+constexpr int cnMargenBotonesPaso = 105;
 }  // namespace
 
 void frmPrincipal::resizeEvent(QResizeEvent* pEvento) {
@@ -31,7 +33,11 @@ void frmPrincipal::Form_Resize() {
   if (isMinimized()) return;
   // The frame around the client area, known once the window is on screen.
   const QSize marco = frameGeometry().size() - size();
-  setMinimumSize(gnPixeles(cnAnchoMinimo) - marco.width(), gnPixeles(cnAltoMinimo) - marco.height());
+  // Wide enough for the step frames' buttons to stay whole: the exit button of every frame
+  // stands where cmdSalir1 does, the last in its row.
+  const int nAnchoPasos = fraPaso1->x() + cmdSalir1->x() + cmdSalir1->width() + gnPixeles(cnMargenBotonesPaso);
+  setMinimumSize(std::max(gnPixeles(cnAnchoMinimo) - marco.width(), nAnchoPasos),
+                 gnPixeles(cnAltoMinimo) - marco.height());
   // A maximised window keeps the size the system gives it.
   if (!isMaximized() && !isFullScreen()) {
     const QSize minimo = size().expandedTo(minimumSize());

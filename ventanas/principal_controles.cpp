@@ -7,6 +7,7 @@
 
 #include "plataforma/ceder.h"
 #include "plataforma/qt/fuentes.h"
+#include "plataforma/qt/lista.h"
 
 namespace principal {
 
@@ -117,6 +118,7 @@ void LlenarLista(QComboBox* pLista, const QStringList& asElementos, bool bCeder)
   }
   // A list that gets items selects its first one by itself; the program's lists start with none.
   pLista->setCurrentIndex(-1);
+  gAnchoListaAlContenido(pLista);
 }
 
 }  // namespace principal

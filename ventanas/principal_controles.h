@@ -31,8 +31,8 @@ QProgressBar* CrearProgreso(QWidget* pPadre, const char* sNombre, int nIzquierda
 QFrame* CrearMarco(QWidget* pPadre, const char* sNombre, int nIzquierda, int nArriba, int nAncho, int nAlto);
 
 // Fills a list as the program's lists are filled: quietly, with no item selected afterwards,
-// so that the first selection made by the caller raises the list's handler. Yields to the
-// event loop before each item when asked.
+// so that the first selection made by the caller raises the list's handler; then widens it
+// when its longest item needs more room. Yields to the event loop before each item when asked.
 void LlenarLista(QComboBox* pLista, const QStringList& asElementos, bool bCeder = false);
 
 }  // namespace principal

@@ -1,5 +1,8 @@
 // The five step frames of the wizard and their controls, in their design state.
 #include <QFont>
+#include <algorithm>
+#include <array>
+#include <utility>
 
 #include "plataforma/qt/fuentes.h"
 #include "ventanas/frmPrincipal.h"
@@ -26,6 +29,11 @@ constexpr int cnIzquierdaSeparador = 3300;
 constexpr int cnIzquierdaHebrea = 3420;
 constexpr int cnFila1 = 300;
 constexpr int cnFila2 = 600;
+
+// The design's narrowest gap between two controls of a row, and the gap between the term
+// entry and "&Aceptar".
+constexpr int cnHueco = 45;
+constexpr int cnHuecoAceptar = 105;
 
 const QString csOpcionLatina = QStringLiteral("Términos de búsqueda (Car. Latinos):");
 const QString csOpcionHebrea = QStringLiteral("Términos de búsqueda (Car. Judaicos):");
@@ -79,6 +87,15 @@ void OrdenTabulacion(std::initializer_list<QWidget*> aControles) {
     if (pAnterior) QWidget::setTabOrder(pAnterior, p);
     pAnterior = p;
   }
+}
+
+// Left edge (pixels) of a control that stands nTwips right of p.
+int nTrasDe(const QWidget* p, int nTwips) { return p->x() + p->width() + gnPixeles(nTwips); }
+
+// p keeps its place unless the control before it in its row reaches it; then it stands the
+// narrowest gap after that control.
+void Apartar(const QWidget* pAnterior, QWidget* p, int nHuecoTwips = cnHueco) {
+  p->move(std::max(p->x(), nTrasDe(pAnterior, nHuecoTwips)), p->y());
 }
 
 // The progress controls of a search step.
@@ -194,4 +211,47 @@ void frmPrincipal::CrearPaso5() {
   lblTipoBusqueda5b = CrearEtiqueta(fraPaso5, "lblTipoBusqueda5b", QString(), cnIzquierdaLatina, 1020);
   CrearBotonesDePaso(fraPaso5, 4, cmdAtras5, "cmdAtras5", QStringLiteral("Atrá&s"), "go-previous-view");
   fraPaso5->hide();
+}
+
+// The design places were made for a narrower font than the installed one: where a caption or a
+// list's longest item now needs more room, the controls after it in its row move right just
+// enough, and the buttons of every step frame with them, so that nothing overlaps.
+void frmPrincipal::AjustarPasosAlTexto() {
+  // The keyboard buttons and their boxes clear the longest option caption; the boxes keep
+  // their right edge.
+  int nTeclado = cmdTecladoEsp1->x();
+  for (const QWidget* pOpcion : {optBusquedaEsp1, optBusquedaHeb1, optBusquedaEsp3, optBusquedaHeb3})
+    nTeclado = std::max(nTeclado, nTrasDe(pOpcion, cnHueco));
+  // The right edge of the term entry: its boxes, and its rows of lists.
+  int nDerecha = txtBusquedaEsp1->x() + txtBusquedaEsp1->width();
+  const std::array<std::pair<QPushButton*, CajaTexto*>, 4> aTerminos = {{{cmdTecladoEsp1, txtBusquedaEsp1},
+                                                                          {cmdTecladoHeb1, txtBusquedaHeb1},
+                                                                          {cmdTecladoEsp3, txtBusquedaEsp3},
+                                                                          {cmdTecladoHeb3, txtBusquedaHeb3}}};
+  for (const auto& [pTeclado, pCaja] : aTerminos) {
+    pTeclado->move(nTeclado, pTeclado->y());
+    Apartar(pTeclado, pCaja);
+  }
+  const std::array<std::array<QWidget*, 4>, 2> aFilas = {
+      {{lblTipoBusqueda1, cboTipoBusqueda1, Label1, cboDistanciaMaxima1},
+       {optBusquedaTematica3, cboBusquedaTematica3, lblFechas3, cboFechas3}}};
+  for (const auto& aFila : aFilas) {
+    for (size_t i = 1; i < aFila.size(); ++i) Apartar(aFila[i - 1], aFila[i]);
+    nDerecha = std::max(nDerecha, aFila.back()->x() + aFila.back()->width());
+  }
+  // One right edge for the boxes and the last list of each row.
+  for (const auto& [pTeclado, pCaja] : aTerminos) pCaja->resize(nDerecha - pCaja->x(), pCaja->height());
+  for (QWidget* pLista : {static_cast<QWidget*>(cboDistanciaMaxima1), static_cast<QWidget*>(cboFechas3)})
+    pLista->resize(nDerecha - pLista->x(), pLista->height());
+
+  // The buttons, the same in steps 1 and 3; the picture buttons at one place in every frame.
+  const int nAceptar = std::max(cmdAceptar1->x(), nDerecha + gnPixeles(cnHuecoAceptar));
+  for (QPushButton* pAceptar : {cmdAceptar1, cmdAceptar3}) pAceptar->move(nAceptar, pAceptar->y());
+  for (QPushButton* pBuscar : {cmdBuscar1, cmdBuscar3}) Apartar(cmdAceptar1, pBuscar);
+  const std::array<QPushButton*, 5> aSalidas = {cmdSalir1, cmdCancelar2, cmdAtras3, cmdCancelar4, cmdAtras5};
+  for (int i = 0; i < 5; ++i) {
+    Apartar(cmdBuscar1, cmdFechas1(i));
+    Apartar(cmdFechas1(i), cmdLexico(i));
+    Apartar(cmdLexico(i), aSalidas[static_cast<size_t>(i)]);
+  }
 }

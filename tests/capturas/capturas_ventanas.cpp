@@ -126,12 +126,27 @@ int main(int argc, char* argv[]) {
   p->resize(gnPixeles(11000), gnPixeles(8000));
   Esperar(200);
   Guardar(p, sSalida + QStringLiteral("/principal_minimo.png"));
+  // Steps 3 and 1 at the smallest size the window takes and at 760 x 560 pixels.
+  const auto GuardarTamanos = [&](const QString& sPaso) {
+    p->resize(1, 1);
+    Esperar(200);
+    Guardar(p, sSalida + QStringLiteral("/principal_%1_minimo.png").arg(sPaso));
+    p->resize(760, 560);
+    Esperar(200);
+    Guardar(p, sSalida + QStringLiteral("/principal_%1_760x560.png").arg(sPaso));
+  };
+  GuardarTamanos(QStringLiteral("paso3"));
 
-  // The reader at that size: long Hebrew lines wrap.
+  // The reader at the design's minimum size: long Hebrew lines wrap.
   p->cmdAtras3->click();
+  p->resize(gnPixeles(11000), gnPixeles(8000));
   p->findChild<QComboBox*>(QStringLiteral("cboLibros"))->setCurrentIndex(0);
   p->findChild<QComboBox*>(QStringLiteral("cboIdiomaLibro"))->setCurrentIndex(0);
   p->txtBibliaHeb->verticalScrollBar()->setValue(6);
   Guardar(p, sSalida + QStringLiteral("/principal_minimo_lector.png"));
+  GuardarTamanos(QStringLiteral("paso1"));
+  // The search-type list closed on its longest item.
+  p->cboTipoBusqueda1->setCurrentIndex(1);
+  Guardar(p, sSalida + QStringLiteral("/principal_paso1_atbash.png"));
   return 0;
 }

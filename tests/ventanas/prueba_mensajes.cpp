@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <vector>
 
 #include "modal.h"
 #include "ventanas/frmMensajes.h"
@@ -105,6 +108,34 @@ TEST(Mensajes, PantallaCuatroSinYConResultados) {
     Boton(w, "cmdContinuar4")->click();
   });
   gnMostrarMensaje(4, true);
+}
+
+// Each caption has the room it needs: its text and the style's margins, the buttons of a row
+// inside the dialog and apart from each other.
+TEST(Mensajes, CadaTituloCabeEnSuBoton) {
+  for (const int16_t nPantalla : {2, 4}) {
+    AlAbrirseModal([nPantalla](QWidget* w) {
+      std::vector<QPushButton*> aBotones;
+      for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->isVisible()) aBotones.push_back(b);
+      std::sort(aBotones.begin(), aBotones.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+      EXPECT_EQ(aBotones.size(), nPantalla == 2 ? 3u : 4u);
+      for (size_t i = 0; i < aBotones.size(); ++i) {
+        const QPushButton* b = aBotones[i];
+        const QStyle* s = b->style();
+        const int nMargenes = s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+                              2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        EXPECT_GE(b->width(), b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() + nMargenes)
+            << b->objectName().toStdString();
+        EXPECT_TRUE(w->rect().contains(b->geometry())) << b->objectName().toStdString();
+        if (i > 0) {
+          EXPECT_LT(aBotones[i - 1]->geometry().right(), b->x()) << b->objectName().toStdString();
+        }
+      }
+      aBotones.back()->click();
+    });
+    gnMostrarMensaje(nPantalla, true);
+  }
 }
 
 TEST(Mensajes, EscYCerrarNoEligenNada) {

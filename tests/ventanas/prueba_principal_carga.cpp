@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <iterator>
+#include <vector>
 
 #include "busqueda/basBusquedas.h"
 #include "hebreo/basVariables.h"
@@ -270,34 +272,59 @@ TEST_F(CargaPrincipal, CadaControlDelDisenoConSuNombreTituloYEstado) {
   }
 }
 
-// Design places and sizes, in twips, of controls that the layout never moves.
+// Design places and sizes, in twips, of controls that the layout never moves. The load keeps
+// them, but for the term entry of steps 1 and 3 and the buttons after it (bEntrada), which make
+// room where the installed font draws a caption or a list item wider than the design's (see
+// Principal.TitulosYElementosEnteros).
 TEST_F(CargaPrincipal, LugaresDeDiseno) {
-  Cargar();
   struct Caso {
     const char* sNombre;
     int nIzquierda, nArriba, nAncho, nAlto;  // nAncho 0: not checked
+    bool bEntrada;
   };
   const Caso casos[] = {
-      {"txtBusquedaEsp1", 3780, 600, 3555, 315},   {"txtBusquedaHeb3", 3780, 960, 3555, 315},
-      {"cmdTecladoHeb1", 3420, 960, 315, 315},     {"cboTipoBusqueda1", 1740, 1320, 2295, 315},
-      {"cboDistanciaMaxima1", 5520, 1320, 1815, 315}, {"cmdAceptar1", 7440, 600, 675, 1035},
-      {"cmdBuscar3", 8220, 600, 675, 1035},        {"cmdFechas1", 9120, 600, 795, 1035},
-      {"cmdLexico_3", 10020, 600, 795, 1035},      {"cmdAtras5", 10920, 600, 795, 1035},
-      {"cboBusquedaTematica3", 2160, 1320, 2595, 315}, {"cboFechas3", 5760, 1320, 1575, 315},
-      {"prgProgreso2", 3180, 960, 4395, 255},      {"prgProgreso4", 3180, 960, 4395, 255},
-      {"lblTiempo2", 6390, 1320, 0, 0},            {"lblTiempo4", 6360, 1320, 0, 0},
-      {"lblBuscadosEsp5", 3180, 300, 0, 0},        {"lblBuscadosSep5", 3300, 300, 0, 0},
-      {"lblBuscadosSobreHeb5", 3420, 600, 0, 0},   {"lblBuscandoAnimado", 840, 600, 1995, 1515},
-      {"Label2", 780, 540, 2115, 1635},            {"lblLogo1", 120, 60, 0, 0},
-      {"fraPaso1", -60, 240, 0, 1815},             {"fraPaso4", -60, 240, 0, 1815},
+      {"txtBusquedaEsp1", 3780, 600, 3555, 315, true},   {"txtBusquedaHeb3", 3780, 960, 3555, 315, true},
+      {"cmdTecladoHeb1", 3420, 960, 315, 315, true},     {"cboTipoBusqueda1", 1740, 1320, 2295, 315, true},
+      {"cboDistanciaMaxima1", 5520, 1320, 1815, 315, true}, {"cmdAceptar1", 7440, 600, 675, 1035, true},
+      {"cmdBuscar3", 8220, 600, 675, 1035, true},        {"cmdFechas1", 9120, 600, 795, 1035, true},
+      {"cmdLexico_3", 10020, 600, 795, 1035, true},      {"cmdAtras5", 10920, 600, 795, 1035, true},
+      {"cboBusquedaTematica3", 2160, 1320, 2595, 315, true}, {"cboFechas3", 5760, 1320, 1575, 315, true},
+      {"prgProgreso2", 3180, 960, 4395, 255, false},      {"prgProgreso4", 3180, 960, 4395, 255, false},
+      {"lblTiempo2", 6390, 1320, 0, 0, false},            {"lblTiempo4", 6360, 1320, 0, 0, false},
+      {"lblBuscadosEsp5", 3180, 300, 0, 0, false},        {"lblBuscadosSep5", 3300, 300, 0, 0, false},
+      {"lblBuscadosSobreHeb5", 3420, 600, 0, 0, false},   {"lblBuscandoAnimado", 840, 600, 1995, 1515, false},
+      {"Label2", 780, 540, 2115, 1635, false},            {"lblLogo1", 120, 60, 0, 0, false},
+      {"fraPaso1", -60, 240, 0, 1815, false},             {"fraPaso4", -60, 240, 0, 1815, false},
   };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.sNombre);
-    auto* w = Control<QWidget>(c.sNombre);
-    if (!w) continue;
-    EXPECT_EQ(w->pos(), QPoint(gnPixeles(c.nIzquierda), gnPixeles(c.nArriba)));
-    if (c.nAncho) {
-      EXPECT_EQ(w->size(), QSize(gnPixeles(c.nAncho), gnPixeles(c.nAlto)));
+  const auto comprobar = [&](bool bCargada) {
+    for (const Caso& c : casos) {
+      if (bCargada && c.bEntrada) continue;
+      SCOPED_TRACE(testing::Message() << c.sNombre << (bCargada ? ", cargada" : ", creada"));
+      auto* w = Control<QWidget>(c.sNombre);
+      if (!w) continue;
+      EXPECT_EQ(w->pos(), QPoint(gnPixeles(c.nIzquierda), gnPixeles(c.nArriba)));
+      if (c.nAncho) {
+        EXPECT_EQ(w->size(), QSize(gnPixeles(c.nAncho), gnPixeles(c.nAlto)));
+      }
+    }
+  };
+  p = new frmPrincipal;
+  comprobar(false);
+  p->Form_Load();
+  comprobar(true);
+  // Whatever the load made of them, the layout leaves them where they are.
+  std::vector<QRect> antes;
+  for (const Caso& c : casos) antes.push_back(Control<QWidget>(c.sNombre)->geometry());
+  p->showNormal();
+  for (const QSize tamano : {QSize(1000, 700), QSize(1300, 850)}) {
+    p->resize(tamano);
+    QCoreApplication::processEvents();
+    for (size_t i = 0; i < std::size(casos); ++i) {
+      const QRect ahora = Control<QWidget>(casos[i].sNombre)->geometry();
+      EXPECT_EQ(ahora.topLeft(), antes[i].topLeft()) << casos[i].sNombre;
+      if (casos[i].nAncho) {
+        EXPECT_EQ(ahora.size(), antes[i].size()) << casos[i].sNombre;
+      }
     }
   }
 }

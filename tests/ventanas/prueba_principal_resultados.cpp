@@ -14,8 +14,10 @@
 
 #include "EntornoPruebas.h"
 #include "hebreo/basVariables.h"
+#include "plataforma/ceder.h"
 #include "plataforma/qt/texto_pantalla.h"
 #include "plataforma/reloj.h"
+#include "resultados/basResultados.h"
 #include "resultados/frmImpresora.h"
 #include "resultados/impresora.h"
 #include "ventana_principal_prueba.h"
@@ -56,6 +58,10 @@ class PanelResultados : public VentanaPrincipal {
     std::string distancia;
     bool operator==(const Estado& o) const {
       return cuenta == o.cuenta && anterior == o.anterior && siguiente == o.siguiente && distancia == o.distancia;
+    }
+    friend void PrintTo(const Estado& e, std::ostream* os) {
+      *os << testing::PrintToString(e.cuenta) << (e.anterior ? " anterior" : "") << (e.siguiente ? " siguiente" : "")
+          << " " << testing::PrintToString(e.distancia);
     }
   };
   Estado estado() const {
@@ -133,6 +139,58 @@ TEST_F(PanelResultados, CuentaConSeparadorDeMiles) {
   pulsar(p->cmdSiguienteResultado);
   EXPECT_EQ(estado().cuenta, "10.000 de\n\r10.000");
   EXPECT_FALSE(estado().siguiente);
+}
+
+// "Siguiente" clicked at every yield of the drawings, far faster than a drawing ends: the
+// drawings do not nest (the call stack stays flat however many clicks come), and the panel ends
+// with the last result asked for drawn whole, the counter and the buttons agreeing with it.
+TEST_F(PanelResultados, PulsacionesMasRapidasQueElDibujo) {
+  constexpr int cnPulsaciones = 120;
+  struct Caso {
+    int16_t nPaso;
+    int16_t nTotal;
+    int16_t nFinal;
+    bool bSiguiente;
+  };
+  for (const Caso c : {Caso{3, 400, 2 + cnPulsaciones, true}, Caso{5, 400, 2 + cnPulsaciones, true},
+                       Caso{3, 50, 50, false}}) {
+    SCOPED_TRACE(testing::Message() << "paso " << c.nPaso << ", " << c.nTotal);
+    entrar(c.nPaso, c.nTotal);
+    int nProfundidad = 0;
+    int nMaxima = 0;
+    int nPulsaciones = 0;
+    gFijarCederSiempre(true);
+    gFijarBomba([&] {
+      ++nProfundidad;
+      nMaxima = std::max(nMaxima, nProfundidad);
+      // Nesting is cut off at 40 levels so that a failing run still ends.
+      if (nPulsaciones < cnPulsaciones && nProfundidad < 40) {
+        ++nPulsaciones;
+        p->cmdSiguienteResultado->click();
+      }
+      --nProfundidad;
+    });
+    p->cmdSiguienteResultado->click();
+    gReiniciarCeder();
+
+    EXPECT_EQ(nMaxima, 1) << "drawings nested inside drawings";
+    EXPECT_EQ((c.nPaso == 3 ? gnResultadoActual1 : gnResultadoActual3), c.nFinal);
+    const std::string sTotal = std::to_string(c.nTotal);
+    EXPECT_EQ(estado(),
+              (Estado{std::to_string(c.nFinal) + " de\n\r" + sTotal, true, c.bSiguiente, distancia(c.nFinal)}));
+    EXPECT_FALSE(p->flxResultados->isHidden()) << "the last drawing ran to its end";
+    // The grid is what the last result drawn alone gives.
+    std::vector<std::pair<QString, QColor>> celdas;
+    for (int f = 0; f < 31; ++f)
+      for (int j = 0; j < 41; ++j)
+        celdas.emplace_back(p->flxResultados->textoCelda(f, j), p->flxResultados->fondoCelda(f, j));
+    (c.nPaso == 3 ? gMostrarResultado1 : gMostrarResultado3)(c.nFinal);
+    for (int f = 0, k = 0; f < 31; ++f)
+      for (int j = 0; j < 41; ++j, ++k) {
+        EXPECT_EQ(celdas[static_cast<size_t>(k)].first, p->flxResultados->textoCelda(f, j)) << f << "," << j;
+        EXPECT_EQ(celdas[static_cast<size_t>(k)].second, p->flxResultados->fondoCelda(f, j)) << f << "," << j;
+      }
+  }
 }
 
 TEST_F(PanelResultados, FueraDeLosPasosDeResultados) {

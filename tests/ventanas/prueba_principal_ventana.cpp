@@ -2,10 +2,13 @@
 // theme and year lists and the frame part of the step changes.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 
@@ -91,6 +94,61 @@ TEST_F(Principal, TamanoMinimoYColocacionAlLimite) {
   // The design size is above the minimum and is kept.
   Mostrar(gnPixeles(11880), gnPixeles(8490));
   EXPECT_EQ(p->size(), QSize(gnPixeles(11880), gnPixeles(8490)));
+}
+
+// Every control of the step frames lies whole inside its frame and inside the window, at the
+// minimum size and at sizes just above it: none is cut off at the right edge.
+TEST_F(Principal, ControlesDeLosPasosEnterosATodoTamano) {
+  for (const QSize tamano : {QSize(300, 200), QSize(760, 560), QSize(775, 560), QSize(790, 580), QSize(820, 600)}) {
+    Mostrar(tamano.width(), tamano.height());
+    SCOPED_TRACE(testing::Message() << "ventana " << p->width() << "x" << p->height());
+    for (QFrame* pMarco : {p->fraPaso1, p->fraPaso2, p->fraPaso3, p->fraPaso4, p->fraPaso5}) {
+      for (QWidget* c : pMarco->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect enVentana(c->mapTo(p, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(pMarco->rect().contains(c->geometry())) << c->objectName().toStdString();
+        EXPECT_TRUE(p->rect().contains(enVentana)) << c->objectName().toStdString() << " at " << enVentana.x() << "+"
+                                                   << enVentana.width();
+      }
+    }
+  }
+}
+
+// Captions and list items whole in the term-entry frames: an option's caption ends before the
+// keyboard button beside it, the controls of a row do not touch, and a closed list shows its
+// longest item whole, its popup as wide.
+TEST_F(Principal, TitulosYElementosEnteros) {
+  // Left to right, each control's right edge before the next one's left edge.
+  const std::vector<std::vector<QWidget*>> aFilas = {
+      {p->optBusquedaEsp1, p->cmdTecladoEsp1, p->txtBusquedaEsp1, p->cmdAceptar1},
+      {p->optBusquedaHeb1, p->cmdTecladoHeb1, p->txtBusquedaHeb1, p->cmdAceptar1},
+      {p->lblTipoBusqueda1, p->cboTipoBusqueda1, p->Label1, p->cboDistanciaMaxima1, p->cmdAceptar1},
+      {p->cmdAceptar1, p->cmdBuscar1, p->cmdFechas1(0), p->cmdLexico(0), p->cmdSalir1},
+      {p->optBusquedaEsp3, p->cmdTecladoEsp3, p->txtBusquedaEsp3, p->cmdAceptar3},
+      {p->optBusquedaHeb3, p->cmdTecladoHeb3, p->txtBusquedaHeb3, p->cmdAceptar3},
+      {p->optBusquedaTematica3, p->cboBusquedaTematica3, p->lblFechas3, p->cboFechas3, p->cmdAceptar3},
+      {p->cmdAceptar3, p->cmdBuscar3, p->cmdFechas1(2), p->cmdLexico(2), p->cmdAtras3}};
+  for (const auto& aFila : aFilas)
+    for (size_t i = 1; i < aFila.size(); ++i)
+      EXPECT_LT(aFila[i - 1]->geometry().right(), aFila[i]->x())
+          << aFila[i - 1]->objectName().toStdString() << " / " << aFila[i]->objectName().toStdString();
+
+  for (QComboBox* pLista : {p->cboTipoBusqueda1, p->cboDistanciaMaxima1, p->cboBusquedaTematica3, p->cboFechas3}) {
+    SCOPED_TRACE(pLista->objectName().toStdString());
+    int nTexto = 0;
+    for (int i = 0; i < pLista->count(); ++i)
+      nTexto = std::max(nTexto, pLista->fontMetrics().horizontalAdvance(pLista->itemText(i)));
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(pLista);
+    opcion.rect = pLista->rect();
+    opcion.subControls = QStyle::SC_All;
+    const QRect campo =
+        pLista->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, pLista);
+    // The item's text is drawn one pixel in from each side of the field.
+    EXPECT_GE(campo.width() - 2, nTexto);
+    pLista->showPopup();
+    EXPECT_GE(pLista->view()->width(), nTexto);
+    pLista->hidePopup();
+  }
 }
 
 // The close box: refused while a search runs (steps 2 and 4), otherwise every open file is
