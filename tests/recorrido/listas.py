@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Esc and Enter with an open list, in the real program on a real X server.
 
-Every drop-down list of the windows (and a term box's context menu) is opened with the mouse;
-Esc (or, in the date converter, Down and Enter) goes to it through the X server. The key is the
-popup's alone: the list closes and the window goes on as it was, with no question, no step
-change and no window closed. Each check ends by opening the same list again, which only an
-unblocked window still there can do, so the keys before it have been handled by then. Esc and
-Enter that reach the window itself still press its exit and default buttons.
+Every drop-down list of the windows (main window, help, lexicon, date converter, print options)
+and a term box's context menu is opened with the mouse; Esc (or, in the date converter, an arrow
+key and Enter) goes to it through the X server. The key is the popup's alone: the list closes
+and the window goes on as it was, with no question, no step change, no conversion and no window
+closed. Each check ends by opening the same list again, which only an unblocked window still
+there can do, so the keys before it have been handled by then. Esc and Enter that reach the
+window itself still press its exit and default buttons.
 
 Usage: listas.py EJECUTABLE DATOS CARPETA_SALIDA
 """
@@ -19,8 +20,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pantalla import Fallo, esperar  # noqa: E402
 from principal import AMARILLO, MARCO_BIBLIA, MARCO_PASO, px  # noqa: E402
-from recorrido import (ESPERA_BUSQUEDA, TERMINO, TITULO, TITULO_AYUDA, TITULO_FECHAS, TITULO_LEXICO,  # noqa: E402
-                       Recorrido, main)
+from recorrido import (ESPERA_BUSQUEDA, TERMINO, TITULO, TITULO_AYUDA, TITULO_FECHAS,  # noqa: E402
+                       TITULO_IMPRIMIR, TITULO_LEXICO, Recorrido, main)
 
 
 class Listas(Recorrido):
@@ -101,12 +102,21 @@ class Listas(Recorrido):
         esperar("la pregunta se cierra", lambda: self.pantalla.con_titulo(TITULO) == [self.principal.id], 10)
 
     def paso3(self):
-        self.paso("paso 3: Esc en la lista de años")
+        self.paso("paso 3: la primera búsqueda")
         self.principal.clic_en_paso(3780, 600, 3555, 315)
         self.pantalla.escribir(TERMINO)
         self.teclas_principal("alt+a")
         self.teclas_principal("alt+b")
         self.esperar_paso(3, ESPERA_BUSQUEDA)
+        self.paso("paso 3: Esc en la lista de resoluciones del cuadro de impresión")
+        dialogo = self.abrir_desde_principal("alt+i", TITULO_IMPRIMIR)
+        self.solo_la_lista("imprimir-resoluciones", self.zona_en(dialogo, 120 + 1140, 120 + 720, 1395, 315))
+        self.ventana_abierta(dialogo, TITULO_IMPRIMIR)
+        self.cerrar_con_escape(dialogo)
+        self.responder_cuadro("imprimir-cancelada")
+        self.esperar_paso(3)
+
+        self.paso("paso 3: Esc en la lista de años")
         imagen = self.solo_la_lista("paso3-anos", self.principal.zona(MARCO_PASO, 5760, 1320, 1575, 315))
         self.sin_cuadros()
         self.comprobar(self.principal.paso(imagen) == 3, "Esc en la lista de años dejó el paso 3")
