@@ -94,8 +94,9 @@ class Listas(Recorrido):
         self.solo_la_lista("paso1-menu", principal.zona(MARCO_PASO, 3780, 600, 3555, 315), clic=3)
         self.sin_cuadros()
 
-        self.paso("paso 1: Esc en la ventana pregunta si salir")
-        self.principal.clic_en_franja()
+        self.paso("paso 1: Esc en la ventana, desde el texto del lector, pregunta si salir")
+        lector = self.principal.zona_lector()
+        self.pantalla.clic(lector[0] + lector[2] // 2, lector[1] + 40)
         self.teclas_principal("Escape")
         self.esperar_cuadro()
         self.pantalla.teclas("alt+n")
@@ -123,8 +124,8 @@ class Listas(Recorrido):
         rejilla = self.principal.zona_rejilla()
         self.comprobar(imagen.cuenta(rejilla, AMARILLO) > 300, "la rejilla ya no muestra la coincidencia")
 
-        self.paso("paso 3: Esc en la ventana vuelve al paso 1")
-        self.principal.clic_en_franja()
+        self.paso("paso 3: Esc en la ventana, desde la rejilla, vuelve al paso 1")
+        self.pantalla.clic(rejilla[0] + rejilla[2] // 2, rejilla[1] + rejilla[3] // 2)
         self.teclas_principal("Escape")
         self.esperar_paso(1)
 
