@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
-#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 
@@ -24,6 +23,7 @@
 #include "plataforma/qt/etiqueta.h"
 #include "plataforma/qt/fuentes.h"
 #include "plataforma/qt/imagenes.h"
+#include "plataforma/qt/teclas_ventana.h"
 #include "plataforma/qt/twips.h"
 #include "plataforma/reloj.h"
 
@@ -58,7 +58,6 @@ class frmFechas : public QWidget {
   void cmdConvertirF_Click();
   void cmdSalirF_Click();
   void LimpiarFechaJudia();
-  void PulsarIntro();
 
   QFrame* fraFechas;
   QComboBox* cboDiaF;
@@ -115,13 +114,9 @@ frmFechas::frmFechas() : QWidget(nullptr, Qt::Window) {
                 QStringLiteral("Calendario hebreo fijo: molad, ciclo de 19 años y reglas de aplazamiento."), 240,
                 1920);
 
-  // Enter presses the default button, Esc the cancel button.
-  for (const int nTecla : {Qt::Key_Return, Qt::Key_Enter}) {
-    auto* pIntro = new QShortcut(QKeySequence(nTecla), this);
-    connect(pIntro, &QShortcut::activated, this, [this] { PulsarIntro(); });
-  }
-  auto* pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(pEscape, &QShortcut::activated, cmdSalirF, &QAbstractButton::click);
+  // Enter presses the default button (or the focused one), Esc the cancel button.
+  gPonerBotonPredeterminado(this, cmdConvertirF);
+  gPonerBotonCancelar(this, cmdSalirF);
 
   // The window sees every key before its controls do.
   installEventFilter(this);
@@ -233,14 +228,6 @@ void frmFechas::cmdConvertirF_Click() {
 }
 
 void frmFechas::cmdSalirF_Click() { close(); }
-
-// Enter presses the button that has the focus, and otherwise the default button "&Aceptar".
-void frmFechas::PulsarIntro() {
-  if (auto* pBoton = qobject_cast<QAbstractButton*>(QApplication::focusWidget()); pBoton && pBoton->window() == this)
-    pBoton->click();
-  else
-    cmdConvertirF->click();
-}
 
 // F1, whatever the shift state, opens the help topic of the converter. No control here uses
 // F1, so the key ends here: left to go on, a control that ignores it would pass it up to its

@@ -5,13 +5,13 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTextCursor>
 
 #include "hebreo/basConstantes.h"
 #include "hebreo/basFormatos.h"
 #include "plataforma/qt/fuentes.h"
 #include "plataforma/qt/imagenes.h"
+#include "plataforma/qt/teclas_ventana.h"
 #include "plataforma/qt/twips.h"
 #include "plataforma/rtf.h"
 
@@ -32,11 +32,9 @@ VentanaConsulta::VentanaConsulta(const char* sNombre, const QString& sTitulo)
   setFont(gFuenteSans());
   ajustarMinimo();
   resize(minimumSize());
-  auto* pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(pEscape, &QShortcut::activated, this, [this] {
-    if (m_pBotonCancelar && m_pBotonCancelar->isVisible()) m_pBotonCancelar->click();
-  });
 }
+
+void VentanaConsulta::ponerBotonCancelar(QAbstractButton* pBoton) { gPonerBotonCancelar(this, pBoton); }
 
 void VentanaConsulta::mostrarDesdeFuera() {
   show();

@@ -22,7 +22,7 @@ class VentanaConsulta : public QWidget {
 
  protected:
   virtual void ColocarControles() = 0;
-  void ponerBotonCancelar(QAbstractButton* pBoton) { m_pBotonCancelar = pBoton; }
+  void ponerBotonCancelar(QAbstractButton* pBoton);
 
   void resizeEvent(QResizeEvent* pEvento) override;
   void showEvent(QShowEvent* pEvento) override;
@@ -30,7 +30,6 @@ class VentanaConsulta : public QWidget {
  private:
   void ajustarMinimo();
 
-  QAbstractButton* m_pBotonCancelar = nullptr;
   bool m_bCentrada = false;
 };
 

@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
-#include <QShortcut>
 #include <algorithm>
 
 #include "hebreo/basConstantes.h"
@@ -12,6 +11,7 @@
 #include "plataforma/qt/boton_imagen.h"
 #include "plataforma/qt/fuentes.h"
 #include "plataforma/qt/imagenes.h"
+#include "plataforma/qt/teclas_ventana.h"
 #include "plataforma/qt/twips.h"
 
 namespace {
@@ -71,8 +71,7 @@ frmImpresora::frmImpresora() : QDialog(nullptr) {
   connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
   connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
   // Esc presses the cancel button.
-  auto* pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(pEscape, &QShortcut::activated, cmdCancelar, &QPushButton::click);
+  gPonerBotonCancelar(this, cmdCancelar);
 }
 
 void frmImpresora::Form_Load() {

@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -74,7 +73,6 @@ frmPrincipal::frmPrincipal() {
 
   // Enter presses the button that has the keyboard focus, as buttons do on the desktop.
   for (QPushButton* pBoton : findChildren<QPushButton*>()) pBoton->setAutoDefault(true);
-  m_pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   PonerBotonCancelar(cmdSalir1);
   Conectar();
   // Key preview: the window sees F1 before the focused control does.
@@ -90,9 +88,6 @@ frmPrincipal::~frmPrincipal() {
 }
 
 void frmPrincipal::Conectar() {
-  connect(m_pEscape, &QShortcut::activated, this, [this] {
-    if (m_pBotonCancelar && m_pBotonCancelar->isEnabled()) m_pBotonCancelar->click();
-  });
   auto alElegir = [this](QComboBox* pLista, void (frmPrincipal::*fManejador)()) {
     connect(pLista, &QComboBox::currentIndexChanged, this, [this, fManejador] { (this->*fManejador)(); });
   };

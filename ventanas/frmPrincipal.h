@@ -16,6 +16,7 @@
 #include "plataforma/qt/matriz_controles.h"
 #include "plataforma/qt/panel_estado.h"
 #include "plataforma/qt/rejilla.h"
+#include "plataforma/qt/teclas_ventana.h"
 #include "resultados/InterfazPrincipal.h"
 
 class QComboBox;
@@ -24,7 +25,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QRadioButton;
-class QShortcut;
 class QStatusBar;
 class QTimer;
 
@@ -67,7 +67,7 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
   int32_t derechaSeparador5() override;
 
   // The button that Esc presses now (the exit button of the visible step frame).
-  QPushButton* botonCancelar() const { return m_pBotonCancelar; }
+  QAbstractButton* botonCancelar() const { return gpBotonCancelar(this); }
   // Status panel n (1 to 4) of stbEstado.
   PanelEstado* panelEstado(int n) const { return m_aPaneles.at(static_cast<size_t>(n)); }
 
@@ -311,8 +311,6 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
 
   Etiqueta* Etiqueta5(Fila5 eFila, int16_t nIndice) const;
 
-  QPushButton* m_pBotonCancelar = nullptr;
-  QShortcut* m_pEscape = nullptr;
   std::array<PanelEstado*, 5> m_aPaneles{};
   // Counts the chapter reads, so that a read overtaken by a newer one (started during one of
   // its yields) leaves the boxes to the newer one.

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <algorithm>
 #include <iterator>
 #include <qdrawutil.h>
@@ -14,6 +13,7 @@
 #include "plataforma/qt/caja_texto.h"
 #include "plataforma/qt/fuentes.h"
 #include "plataforma/qt/imagenes.h"
+#include "plataforma/qt/teclas_ventana.h"
 #include "plataforma/qt/texto_pantalla.h"
 #include "plataforma/qt/twips.h"
 
@@ -113,7 +113,7 @@ frmTeclado::frmTeclado(QWidget* pPadre) : QDialog(pPadre, Qt::Dialog | Qt::Frame
   connect(cmdBorrar, &QPushButton::clicked, this, [this] { cmdBorrar_Click(); });
   connect(cmdEsc, &QPushButton::clicked, this, [this] { cmdEsc_Click(); });
   // "Esc" is the window's cancel button.
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cmdEsc, &QPushButton::click);
+  gPonerBotonCancelar(this, cmdEsc);
 }
 
 void frmTeclado::Preparar(QLineEdit* pCaja, const std::string& sTipo) {

@@ -121,7 +121,7 @@ void frmPrincipal::TraerFranjaLogoAlFrente() {
   lblLogo1->raise();
 }
 
-void frmPrincipal::PonerBotonCancelar(QPushButton* pBoton) { m_pBotonCancelar = pBoton; }
+void frmPrincipal::PonerBotonCancelar(QPushButton* pBoton) { gPonerBotonCancelar(this, pBoton); }
 
 QFrame* frmPrincipal::MarcoDePaso(int16_t nPaso) const {
   switch (nPaso) {

@@ -21,9 +21,16 @@ CajaTexto::CajaTexto(Escritura eEscritura, QWidget* pPadre) : QLineEdit(pPadre),
   }
   connect(this, &QLineEdit::textChanged, this, [this] { textoCambiado(); });
   // The caret never stands before a Hebrew box's direction mark: what is typed there would
-  // land outside the marked text.
+  // land outside the marked text. A selection that reaches the start (Shift+Home, Shift+Left)
+  // keeps its other end and stops after the mark.
   connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int nNueva) {
-    if (nNueva < desplazamiento() && !m_bEscribiendo) setCursorPosition(desplazamiento());
+    const int nMarca = desplazamiento();
+    if (nNueva >= nMarca || m_bEscribiendo) return;
+    const int nAncla = !hasSelectedText() ? nMarca : selectionStart() == nNueva ? selectionEnd() : selectionStart();
+    if (nAncla > nMarca)
+      setSelection(nAncla, nMarca - nAncla);
+    else
+      setCursorPosition(nMarca);
   });
 }
 

@@ -1,6 +1,8 @@
 #include "plataforma/qt/teclas_ventana.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -36,4 +38,105 @@ class VistaPrevia : public QObject {
 
 void gVistaPreviaTeclas(QWidget* pVentana, std::function<void(const QKeyEvent&)> fAlPulsar) {
   new VistaPrevia(pVentana, std::move(fAlPulsar));
+}
+
+namespace {
+
+constexpr const char* csBotonesVentana = "zv_botones_ventana";
+
+// The window's Esc and Enter buttons. It watches the window itself, not the application: a key
+// reaches the window only when nothing before it took it, neither the focused control nor, with
+// a list dropped down or a menu open, the popup, which has the keyboard to itself.
+class BotonesVentana : public QObject {
+ public:
+  explicit BotonesVentana(QWidget* pVentana) : QObject(pVentana), m_pVentana(pVentana) {
+    setObjectName(QLatin1String(csBotonesVentana));
+    pVentana->installEventFilter(this);
+  }
+
+  static BotonesVentana* de(const QWidget* pVentana) {
+    return static_cast<BotonesVentana*>(
+        pVentana->findChild<QObject*>(QLatin1String(csBotonesVentana), Qt::FindDirectChildrenOnly));
+  }
+  static BotonesVentana& crear(QWidget* pVentana) {
+    BotonesVentana* p = de(pVentana);
+    return p ? *p : *new BotonesVentana(pVentana);
+  }
+
+  QPointer<QAbstractButton> pCancelar;
+  QPointer<QAbstractButton> pPredeterminado;
+
+ protected:
+  bool eventFilter(QObject* pObjeto, QEvent* pEvento) override {
+    if (pObjeto != m_pVentana || pEvento->type() != QEvent::KeyPress) return false;
+    auto* pTecla = static_cast<QKeyEvent*>(pEvento);
+    QAbstractButton* pBoton = boton(*pTecla);
+    if (!pBoton) return false;
+    pTecla->accept();
+    if (QAbstractButton* pEnCurso = clicEnCurso()) {
+      // Its click emits released just before clicked: the key goes on once the click's work
+      // gives the event loop a turn, or once it is done.
+      const int nTecla = pTecla->key();
+      const Qt::KeyboardModifiers eModificadores = pTecla->modifiers();
+      connect(
+          pEnCurso, &QAbstractButton::released, this,
+          [this, nTecla, eModificadores] {
+            QTimer::singleShot(0, this, [this, nTecla, eModificadores] { reenviar(nTecla, eModificadores); });
+          },
+          Qt::SingleShotConnection);
+      return true;
+    }
+    if (pBoton->isEnabled() && pBoton->isVisibleTo(m_pVentana)) pBoton->click();
+    return true;
+  }
+
+ private:
+  // The button the key presses: Esc the cancel button; Enter the focused button of the window,
+  // or the default button. None for any other key, or when the role has no button.
+  QAbstractButton* boton(const QKeyEvent& tecla) const {
+    if ((tecla.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return nullptr;
+    if (tecla.key() == Qt::Key_Escape) return pCancelar;
+    if ((tecla.key() != Qt::Key_Return && tecla.key() != Qt::Key_Enter) || !pPredeterminado) return nullptr;
+    auto* pFoco = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    return pFoco && pFoco->window() == m_pVentana ? pFoco : pPredeterminado.data();
+  }
+
+  // A button of the window held down with no mouse button pressed: its mnemonic's click is
+  // still to come.
+  QAbstractButton* clicEnCurso() const {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return nullptr;
+    for (QAbstractButton* p : m_pVentana->findChildren<QAbstractButton*>())
+      if (p->isDown() && p->window() == m_pVentana) return p;
+    return nullptr;
+  }
+
+  // The key as if typed now: to the focused control of the window, or of the modal window
+  // that the click opened over it.
+  void reenviar(int nTecla, Qt::KeyboardModifiers eModificadores) {
+    if (!m_pVentana->isVisible()) return;
+    QWidget* pModal = QApplication::activeModalWidget();
+    QWidget* pDestino = pModal && pModal != m_pVentana ? pModal : m_pVentana;
+    if (QWidget* pFoco = pDestino->focusWidget()) pDestino = pFoco;
+    QKeyEvent pulsada(QEvent::KeyPress, nTecla, eModificadores);
+    QApplication::sendEvent(pDestino, &pulsada);
+    QKeyEvent soltada(QEvent::KeyRelease, nTecla, eModificadores);
+    QApplication::sendEvent(pDestino, &soltada);
+  }
+
+  QWidget* m_pVentana;
+};
+
+}  // namespace
+
+void gPonerBotonCancelar(QWidget* pVentana, QAbstractButton* pBoton) {
+  BotonesVentana::crear(pVentana).pCancelar = pBoton;
+}
+
+void gPonerBotonPredeterminado(QWidget* pVentana, QAbstractButton* pBoton) {
+  BotonesVentana::crear(pVentana).pPredeterminado = pBoton;
+}
+
+QAbstractButton* gpBotonCancelar(const QWidget* pVentana) {
+  const BotonesVentana* p = BotonesVentana::de(pVentana);
+  return p ? p->pCancelar.data() : nullptr;
 }

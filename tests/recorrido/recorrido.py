@@ -482,11 +482,14 @@ class Recorrido:
 
     # --- the whole walk -------------------------------------------------------------------------
 
+    def recorrer(self):
+        self.primera_ejecucion()
+        self.segunda_ejecucion()
+
     def ejecutar(self):
         try:
             self.pantalla.iniciar()
-            self.primera_ejecucion()
-            self.segunda_ejecucion()
+            self.recorrer()
         except Exception as fallo:
             if not isinstance(fallo, Fallo):
                 traceback.print_exc()
@@ -505,13 +508,14 @@ class Recorrido:
         return 0
 
 
-def main():
+def main(clase, ayuda):
+    """Runs the walk of clase with the command line's executable, data and output folder."""
     if len(sys.argv) != 4:
-        print(__doc__, file=sys.stderr)
+        print(ayuda, file=sys.stderr)
         return 2
     ejecutable, datos, salida = (os.path.abspath(a) for a in sys.argv[1:])
-    return Recorrido(ejecutable, datos, salida).ejecutar()
+    return clase(ejecutable, datos, salida).ejecutar()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(Recorrido, __doc__))

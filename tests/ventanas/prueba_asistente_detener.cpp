@@ -220,6 +220,32 @@ TEST_F(Asistente, ClicTardioDeCancelarTrasLaBusqueda) {
   EXPECT_TRUE(p->fraPaso3->isVisible());
 }
 
+// Alt+B and Esc typed before the mnemonic's click lands (100 ms after its key): the keys act in
+// the order typed. The click starts the search first; Esc then presses step 2's "&Cancelar",
+// never step 1's "&Salir" with its quit question.
+TEST_F(Asistente, EscTrasElAtajoDeBuscar) {
+  Escribir(p->txtBusquedaEsp1, QStringLiteral("shalom"));
+  Pulsar(p->cmdAceptar1);
+  ASSERT_TRUE(p->cmdBuscar1->isEnabled());
+  cuadros.responder(cnRespuestaNo);  // a quit question, should one open
+  int16_t nPasoDelDialogo = 0;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w->objectName() != QStringLiteral("frmMensajes")) return;
+    nPasoDelDialogo = gnPaso;
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdAbortar2")), Qt::LeftButton);
+  });
+  vigia.start(10);
+  AlCeder([] { return false; }, [] {});  // every yield of the search serves the events
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(Esperar([&] { return nPasoDelDialogo != 0; }));
+  EXPECT_EQ(nPasoDelDialogo, 2);
+  EXPECT_TRUE(cuadros.vistos.empty());
+  EXPECT_EQ(gnPaso, 1);  // "Abortar"
+}
+
 // Tab, typing, the mnemonics, Enter on a focused button and Esc take the user along the whole
 // road and back, without the mouse.
 TEST_F(Asistente, TodoElCaminoConElTeclado) {

@@ -10,6 +10,7 @@
 
 #include "plataforma/qt/caja_texto.h"
 #include "plataforma/qt/fuentes.h"
+#include "plataforma/qt/texto_pantalla.h"
 
 namespace {
 
@@ -131,4 +132,47 @@ TEST(CajaLatina, TextoWindows1252YCursorEnCero) {
   EXPECT_EQ(caja.texto(), "A\xD1O\xE1");
   EXPECT_EQ(caja.posicionCursor(), 4);
   EXPECT_EQ(nCambios, 2);
+}
+
+// Selections made with Shift and the keys that move the caret, in both boxes: the letters the
+// caret went over are selected, and the back key deletes them. A Hebrew box keeps its direction
+// mark out of every selection, and a selection that reaches the start keeps its other end.
+TEST(CajaTexto, SeleccionConMayusculasEnAmbasCajas) {
+  using Teclas = std::vector<Qt::Key>;
+  struct Caso {
+    Teclas teclas;  // Home and End alone; the arrows and Home, End after Shift with Shift
+    int nSinMayusculas;  // how many keys, from the first, go without Shift
+    const char* sSeleccion;
+    const char* sQueda;
+  };
+  const Caso casos[] = {
+      {{Qt::Key_End, Qt::Key_Home}, 1, "ABC", ""},
+      {{Qt::Key_Home, Qt::Key_End}, 1, "ABC", ""},
+      {{Qt::Key_End, Qt::Key_Left, Qt::Key_Left}, 1, "BC", "A"},
+      {{Qt::Key_Home, Qt::Key_Right}, 1, "A", "BC"},
+      {{Qt::Key_Home, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}, 2, "A", "BC"},
+      {{Qt::Key_End, Qt::Key_Home, Qt::Key_Right}, 1, "BC", "A"},
+  };
+  for (const auto eEscritura : {CajaTexto::Escritura::Latina, CajaTexto::Escritura::Hebrea}) {
+    const bool bHebrea = eEscritura == CajaTexto::Escritura::Hebrea;
+    // The Hebrew box holds alef, bet, gimel where the Latin one holds A, B, C.
+    auto programa = [bHebrea](std::string s) {
+      if (bHebrea)
+        for (char& c : s) c = static_cast<char>(0xE0 + (c - 'A'));
+      return s;
+    };
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(testing::Message() << (bHebrea ? "hebrea, " : "latina, ") << c.sSeleccion << " de "
+                                      << c.teclas.size() << " teclas");
+      CajaTexto caja(eEscritura);
+      caja.show();
+      caja.setFocus();
+      caja.ponerTexto(programa("ABC"));
+      for (size_t i = 0; i < c.teclas.size(); ++i)
+        QTest::keyClick(&caja, c.teclas[i], static_cast<int>(i) < c.nSinMayusculas ? Qt::NoModifier : Qt::ShiftModifier);
+      EXPECT_EQ(gsPantallaAPrograma(caja.selectedText()), programa(c.sSeleccion));
+      QTest::keyClick(&caja, Qt::Key_Backspace);
+      EXPECT_EQ(caja.texto(), programa(c.sQueda));
+    }
+  }
 }
