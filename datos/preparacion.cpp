@@ -2,6 +2,7 @@
 
 #include <swversion.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 
 #include "datos/colocar_carpeta.h"
 #include "datos/diccionario_strong.h"
+#include "datos/escritura.h"
 #include "datos/ficheros_datos.h"
 #include "datos/ilustraciones.h"
 #include "datos/lexico.h"
@@ -61,13 +63,6 @@ std::string Cabecera(const FuentesDatos& fuentes, const QString& sHerramienta) {
          sword::SWVersion::currentVersion.getText() + "\n" + csFuentesYLicencias + gsDescribirFicheros(ficheros);
 }
 
-void Escribir(const QString& sRuta, const std::string& sBytes) {
-  QFile fichero(sRuta);
-  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(sBytes.data(), sBytes.size()) != qint64(sBytes.size())) {
-    throw std::runtime_error("no se puede escribir " + sRuta.toStdString() + ": " + fichero.errorString().toStdString());
-  }
-}
-
 // The reader lists a fixed number of chapters per book: sources that differ are refused.
 void ComprobarCapitulos(const Libro& libro, int nLibro, const char* sIdioma) {
   int nCapitulo = 0;
@@ -99,7 +94,7 @@ void CopiarAyuda(const QDir& ayuda, const FuentesDatos& fuentes) {
   for (int nTema = 0; nTema < cnPaginasAyuda; ++nTema) {
     QFile fuente(QDir(fuentes.sCarpetaAyuda).filePath(PaginaAyuda(nTema)));
     if (!fuente.open(QIODevice::ReadOnly)) throw std::runtime_error("no se puede leer " + fuente.fileName().toStdString());
-    Escribir(ayuda.filePath(PaginaAyuda(nTema)), fuente.readAll().toStdString());
+    gEscribirFichero(ayuda.filePath(PaginaAyuda(nTema)), fuente.readAll().toStdString());
   }
 }
 
@@ -125,7 +120,8 @@ size_t EscribirLexico(const QDir& info, const FuentesDatos& fuentes) {
     const QString sLetraPagina = QString::fromUtf16(sLetra);
     const std::vector<EntradaLexico> entradas = lexico.Entradas(sLetraPagina);
     nEntradas += entradas.size();
-    Escribir(info.filePath(gsFicheroLexico(sLetraPagina)), gsPaginaLexico(sLetraPagina, entradas, diccionario));
+    gEscribirFichero(info.filePath(gsFicheroLexico(sLetraPagina)),
+                     gsPaginaLexico(sLetraPagina, entradas, diccionario));
   }
   return nEntradas;
 }
@@ -146,23 +142,30 @@ ResumenPreparacion PrepararEn(const QDir& carpeta, const FuentesDatos& fuentes) 
     const std::string sLetrasLibro = gsLetrasDelLibro(libro);
     resumen.aLetrasLibro[nLibro] = sLetrasLibro.size();
     sLetras += sLetrasLibro;
-    Escribir(info.filePath(QString("L%1H.TXT").arg(nLibro + 1)), gsFicheroLibro(libro, gsLineaHebrea));
+    gEscribirFichero(info.filePath(QString("L%1H.TXT").arg(nLibro + 1)), gsFicheroLibro(libro, gsLineaHebrea));
   }
-  Escribir(biblia.filePath("PENTA.H"), sLetras);
+  gEscribirFichero(biblia.filePath("PENTA.H"), sLetras);
   const auto aPosiciones = gaFicherosPosiciones(sLetras);
-  for (int i = 0; i < cnCodigos; ++i) Escribir(biblia.filePath(QString("%1.H").arg(cnPrimerCodigo + i)), aPosiciones[i]);
+  for (int i = 0; i < cnCodigos; ++i) {
+    gEscribirFichero(biblia.filePath(QString("%1.H").arg(cnPrimerCodigo + i)), aPosiciones[i]);
+  }
 
   const std::vector<Libro> espanol = gLeerReinaValera(fuentes.sCarpetaSword);
   for (int nLibro = 0; nLibro < 5; ++nLibro) {
     ComprobarCapitulos(espanol[nLibro], nLibro, "español");
-    Escribir(info.filePath(QString("L%1E.TXT").arg(nLibro + 1)), gsFicheroLibro(espanol[nLibro], gsLineaEspanola));
+    gEscribirFichero(info.filePath(QString("L%1E.TXT").arg(nLibro + 1)),
+                     gsFicheroLibro(espanol[nLibro], gsLineaEspanola));
   }
 
   for (int n = 1; n <= cnIlustraciones; ++n) {
     const QString sRuta = info.filePath(QString("ILUS_%1.BMP").arg(n, 2, 10, QChar('0')));
-    if (!gImagenIlustracion(n, fuentes.sFicheroFuente).save(sRuta, "BMP")) {
-      throw std::runtime_error("no se puede escribir " + sRuta.toStdString());
+    // Drawn into memory and written checked: the picture writer does not see a full disk.
+    QByteArray bmp;
+    QBuffer memoria(&bmp);
+    if (!memoria.open(QIODevice::WriteOnly) || !gImagenIlustracion(n, fuentes.sFicheroFuente).save(&memoria, "BMP")) {
+      throw std::runtime_error("no se puede dibujar " + sRuta.toStdString());
     }
+    gEscribirFichero(sRuta, bmp.toStdString());
   }
   resumen.nEntradasLexico = EscribirLexico(info, fuentes);
   CopiarAyuda(QDir(carpeta.filePath("AYUDA")), fuentes);

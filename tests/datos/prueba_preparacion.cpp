@@ -5,16 +5,62 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <map>
 #include <numeric>
 #include <sys/stat.h>
+
+#include "DiscoPequeno.h"
 
 #include "datos/colocar_carpeta.h"
 #include "datos/preparacion.h"
 #include "datos/sello.h"
 
 namespace {
+
+// The tool as a user runs it: its exit code (-1 when it did not end by itself) and its output.
+struct Salida {
+  int nCodigo = -1;
+  QString sTexto;
+};
+Salida Preparar(const QString& sDestino) {
+  QProcess proceso;
+  proceso.setProcessChannelMode(QProcess::MergedChannels);
+  proceso.start(ZV_PREPARAR_DATOS, {sDestino});
+  proceso.waitForFinished(180'000);
+  Salida salida;
+  if (proceso.exitStatus() == QProcess::NormalExit && proceso.state() == QProcess::NotRunning)
+    salida.nCodigo = proceso.exitCode();
+  salida.sTexto = QString::fromLocal8Bit(proceso.readAll());
+  return salida;
+}
+
+// A folder's files by relative path, with their contents.
+using Arbol = std::map<QString, QByteArray>;
+
+Arbol LeerArbol(const QString& sCarpeta) {
+  Arbol arbol;
+  const QDir carpeta(sCarpeta);
+  for (QDirIterator it(sCarpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+    QFile fichero(it.next());
+    arbol[carpeta.relativeFilePath(fichero.fileName())] = fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : "?";
+  }
+  return arbol;
+}
+
+// The paths whose contents differ between the two, for a failure message.
+std::string Diferencias(const Arbol& a, const Arbol& b) {
+  std::string s;
+  for (const auto& [sRuta, bytes] : a) {
+    const auto it = b.find(sRuta);
+    if (it == b.end() || it->second != bytes) s += " " + sRuta.toStdString();
+  }
+  for (const auto& [sRuta, bytes] : b)
+    if (!a.count(sRuta)) s += " +" + sRuta.toStdString();
+  return s;
+}
 
 class Preparacion : public ::testing::Test {
  protected:
@@ -92,6 +138,78 @@ TEST_F(Preparacion, ColocarConservaLoQueLaNuevaNoTrae) {
   EXPECT_EQ(Leer("DATOS/INFO/ORM.INI"), "[AYUDA]\r\nSTARTUP=N\r\n");
   EXPECT_EQ(Leer("DATOS/AYUDA/AYUDA_00.RTF"), "{\\rtf1}");
   EXPECT_EQ(Leer("NUEVA/BIBLIA/PENTA.H"), "viejo");  // the old folder, for the caller to remove
+}
+
+// A disk that fills up while the tool writes its last files: at every point of each, the run
+// either fails, says so and leaves the old folder byte for byte, or gives a complete folder.
+TEST(PreparacionDiscoLleno, FallaYConservaLaCarpetaAnterior) {
+  DiscoPequeno disco(96 << 20);  // room for two folders of 36 MB
+  if (!disco.montado()) GTEST_SKIP() << disco.motivo();
+  const QString sDatos = QString::fromStdString((disco.ruta() / "DATOS").string());
+  const Salida primera = Preparar(sDatos);
+  ASSERT_EQ(primera.nCodigo, 0) << primera.sTexto.toStdString();
+
+  // The old folder is complete but comes from an older preparation: its stamp differs, so
+  // the tool prepares it again.
+  const Arbol completa = LeerArbol(sDatos);
+  Arbol antigua = completa;
+  antigua["SELLO.TXT"].prepend("antigua ");
+  const auto escribirAntigua = [&] {
+    for (const auto& [sRuta, bytes] : antigua) {
+      QFile fichero(QDir(sDatos).filePath(sRuta));
+      ASSERT_TRUE(fichero.open(QIODevice::WriteOnly) && fichero.write(bytes) == bytes.size());
+    }
+  };
+  escribirAntigua();
+  const auto comprobar = [&](uint64_t nLibres, const Arbol& esperada, const std::string& sCorte) {
+    disco.llenar(nLibres);
+    const Salida salida = Preparar(sDatos);
+    const std::string sCaso = sCorte + " cortado: " + salida.sTexto.toStdString();
+    const Arbol despues = LeerArbol(sDatos);
+    EXPECT_NE(salida.nCodigo, 0) << sCaso;
+    if (salida.nCodigo != 0) {
+      EXPECT_TRUE(salida.sTexto.contains(QString::fromUtf8("el disco está lleno"))) << sCaso;
+      EXPECT_TRUE(despues == antigua) << sCaso << "; cambian:" << Diferencias(antigua, despues);
+    } else {
+      EXPECT_TRUE(despues == esperada) << sCaso << "; incompletos:" << Diferencias(esperada, despues);
+    }
+    EXPECT_EQ(QDir(QString::fromStdString(disco.ruta().string()))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({".relleno", "DATOS"}))
+        << sCaso;
+    if (despues != antigua) escribirAntigua();
+  };
+
+  // The space the run takes before each of its last files, in pages: the lock, then every
+  // file in the order written.
+  const QStringList ultimos{"INFO/LEXICO_W.RTF", "INFO/LEXICO_X.RTF", "INFO/LEXICO_Y.RTF", "INFO/LEXICO_Z.RTF",
+                            "AYUDA/AYUDA_00.RTF", "AYUDA/AYUDA_01.RTF", "AYUDA/AYUDA_02.RTF", "AYUDA/AYUDA_03.RTF",
+                            "AYUDA/AYUDA_04.RTF", "AYUDA/AYUDA_05.RTF", "SELLO.TXT"};
+  const uint64_t nPagina = DiscoPequeno::pagina();
+  const auto paginas = [&](const QByteArray& b) { return (static_cast<uint64_t>(b.size()) + nPagina - 1) / nPagina; };
+  uint64_t nAntes = 1;
+  for (const auto& [sRuta, bytes] : completa)
+    if (!ultimos.contains(sRuta)) nAntes += paginas(bytes);
+  for (const QString& sUltimo : ultimos) {
+    // Cut in its middle; a file of one page gets none of it.
+    comprobar((nAntes + paginas(completa.at(sUltimo)) / 2) * nPagina, completa, sUltimo.toStdString());
+    nAntes += paginas(completa.at(sUltimo));
+  }
+
+  // The program's settings in the old folder are copied into the new one last.
+  const QByteArray ajustes = "[AYUDA]\r\nSTARTUP=N\r\n";
+  antigua["INFO/ORM.INI"] = ajustes;
+  escribirAntigua();
+  Arbol completaConAjustes = completa;
+  completaConAjustes["INFO/ORM.INI"] = ajustes;
+  comprobar(nAntes * nPagina, completaConAjustes, "INFO/ORM.INI");
+
+  disco.llenar((nAntes + 16) * nPagina);
+  const Salida salida = Preparar(sDatos);
+  EXPECT_EQ(salida.nCodigo, 0) << salida.sTexto.toStdString();
+  EXPECT_TRUE(salida.sTexto.contains("preparada")) << salida.sTexto.toStdString();
+  const Arbol despues = LeerArbol(sDatos);
+  EXPECT_TRUE(despues == completaConAjustes) << "incompletos:" << Diferencias(completaConAjustes, despues);
 }
 
 // Real runs over the installed packages (a couple of seconds each).
