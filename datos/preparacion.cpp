@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "datos/borrar_carpeta.h"
 #include "datos/colocar_carpeta.h"
 #include "datos/diccionario_strong.h"
 #include "datos/escritura.h"
@@ -172,6 +174,24 @@ ResumenPreparacion PrepararEn(const QDir& carpeta, const FuentesDatos& fuentes) 
   return resumen;
 }
 
+// The folder to prepare. One reached through the user's own link is prepared where the link
+// points, and the link stays. A link someone else put at its place is refused: following it
+// would replace a folder of their choosing.
+QString CarpetaDestino(const QString& sDestino) {
+  const QString sRuta = QFileInfo(sDestino).absoluteFilePath();
+  struct stat st {};
+  if (::lstat(QFile::encodeName(sRuta).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return sRuta;
+  if (st.st_uid != ::geteuid()) {
+    throw std::runtime_error(sDestino.toStdString() +
+                             " es un enlace de otro usuario: no se prepara la carpeta a la que lleva");
+  }
+  const QFileInfo real(QFileInfo(sRuta).canonicalFilePath());
+  if (real.filePath().isEmpty() || !real.isDir()) {
+    throw std::runtime_error(sDestino.toStdString() + " es un enlace que no lleva a ninguna carpeta");
+  }
+  return real.filePath();
+}
+
 }  // namespace
 
 FuentesDatos gFuentesInstaladas() {
@@ -182,7 +202,7 @@ FuentesDatos gFuentesInstaladas() {
 }
 
 ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& fuentes, const QString& sHerramienta) {
-  const QFileInfo destino(sDestino);
+  const QFileInfo destino(CarpetaDestino(sDestino));
   const QDir padre = destino.absoluteDir();
   if (!padre.mkpath(".")) throw std::runtime_error("no se puede crear " + padre.path().toStdString());
 
@@ -191,16 +211,24 @@ ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& f
   if (!cerrojo.lock()) throw std::runtime_error("no se puede bloquear " + sDestino.toStdString());
 
   const std::string sCabecera = Cabecera(fuentes, sHerramienta);
-  if (gbCarpetaAlDia(sDestino, sCabecera)) return ResumenPreparacion{true, {}};
+  if (gbCarpetaAlDia(destino.filePath(), sCabecera)) return ResumenPreparacion{true, {}};
 
-  // Leftovers of runs that were killed before they could clean up.
+  // Leftovers of runs that were killed before they could clean up. Others may write to the
+  // parent folder: whatever bears such a name is removed, a link as itself.
   const QString sPrefijo = destino.fileName() + ".preparando-";
-  for (const QString& sResto : padre.entryList({sPrefijo + "*"}, QDir::Dirs | QDir::Hidden)) {
-    QDir(padre.filePath(sResto)).removeRecursively();
+  for (const QString& sResto : padre.entryList({sPrefijo + "*"}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
+    gbBorrarSinSeguirEnlaces(padre.filePath(sResto));
   }
 
   QTemporaryDir temporal(padre.filePath(sPrefijo + "XXXXXX"));
   if (!temporal.isValid()) throw std::runtime_error("no se puede crear una carpeta temporal en " + padre.path().toStdString());
+  // Removed at the end, whatever happens, without following a link: after the exchange it
+  // holds the old folder.
+  temporal.setAutoRemove(false);
+  const struct Borrar {
+    QString sRuta;
+    ~Borrar() { gbBorrarSinSeguirEnlaces(sRuta); }
+  } borrar{temporal.path()};
   // A temporary folder is private; the data folder is an ordinary one, as the user's umask
   // makes new folders. Never its parent's: under a world-writable parent (/tmp) anyone could
   // then change the letters.
@@ -210,6 +238,6 @@ ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& f
     throw std::runtime_error("no se pueden fijar los permisos de " + temporal.path().toStdString());
   const ResumenPreparacion resumen = PrepararEn(QDir(temporal.path()), fuentes);
   gEscribirSello(temporal.path(), sCabecera);
-  gColocarCarpeta(temporal.path(), destino.absoluteFilePath());
-  return resumen;  // the temporary folder, now holding the old data, goes with `temporal`
+  gColocarCarpeta(temporal.path(), destino.filePath());
+  return resumen;
 }

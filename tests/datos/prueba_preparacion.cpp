@@ -8,11 +8,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <numeric>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "DiscoPequeno.h"
+#include "SinPrivilegios.h"
 
 #include "datos/colocar_carpeta.h"
 #include "datos/preparacion.h"
@@ -210,6 +213,71 @@ TEST(PreparacionDiscoLleno, FallaYConservaLaCarpetaAnterior) {
   EXPECT_TRUE(salida.sTexto.contains("preparada")) << salida.sTexto.toStdString();
   const Arbol despues = LeerArbol(sDatos);
   EXPECT_TRUE(despues == completaConAjustes) << "incompletos:" << Diferencias(completaConAjustes, despues);
+}
+
+// Links that another user plants in a parent folder that anyone may write to, as /tmp: one
+// at the leftover name of a preparation, and one in the place of DATOS itself. Nothing
+// outside the folders is removed or written. The user's own link is followed: the folder
+// it points to is prepared and the link stays.
+TEST(PreparacionEnlaces, NadaFueraDeLasCarpetas) {
+  namespace fs = std::filesystem;
+  if (::geteuid() != 0) GTEST_SKIP() << "plantar los enlaces de otro usuario requiere ser root";
+  const SinPrivilegios otro;
+  if (!otro.disponible()) GTEST_SKIP() << otro.motivo();
+  const auto crear = [](const std::string& sNombre, fs::perms permisos) {
+    std::string s = (fs::temp_directory_path() / (sNombre + "XXXXXX")).string();
+    if (!::mkdtemp(s.data())) throw std::runtime_error("mkdtemp");
+    fs::permissions(s, permisos);
+    return fs::path(s);
+  };
+  const fs::path padre = crear("zv_padre_", fs::perms::all | fs::perms::sticky_bit);
+  const fs::path ajena = crear("zv_ajena_", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  const fs::path propia = crear("zv_propia_", fs::perms::owner_all);
+  const struct Limpiar {
+    std::vector<fs::path> carpetas;
+    ~Limpiar() {
+      for (const fs::path& p : carpetas) fs::remove_all(p);  // removes links, never follows them
+    }
+  } limpiar{{padre, ajena, propia}};
+  fs::create_directories(ajena / "sub");
+  std::ofstream(ajena / "carta.txt") << "de otro";
+  std::ofstream(ajena / "sub" / "nota.txt") << "nota";
+  const Arbol ajenaAntes = LeerArbol(QString::fromStdString(ajena.string()));
+  const auto plantar = [&](const fs::path& enlace) {
+    return otro.ejecutar([&] { return ::symlink(ajena.c_str(), enlace.c_str()) == 0 ? 0 : 1; });
+  };
+  const QString sDatos = QString::fromStdString((padre / "DATOS").string());
+
+  ASSERT_EQ(plantar(padre / "DATOS.preparando-Ab12Cd"), 0);
+  Salida salida = Preparar(sDatos);
+  EXPECT_EQ(salida.nCodigo, 0) << salida.sTexto.toStdString();
+  EXPECT_TRUE(LeerArbol(QString::fromStdString(ajena.string())) == ajenaAntes) << "resto de una preparación";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(padre / "DATOS.preparando-Ab12Cd")));
+  EXPECT_TRUE(fs::is_regular_file(padre / "DATOS" / "BIBLIA" / "PENTA.H"));
+
+  fs::remove_all(padre / "DATOS");
+  ASSERT_EQ(plantar(padre / "DATOS"), 0);
+  salida = Preparar(sDatos);
+  EXPECT_NE(salida.nCodigo, 0) << salida.sTexto.toStdString();
+  EXPECT_TRUE(salida.sTexto.contains("es un enlace de otro usuario")) << salida.sTexto.toStdString();
+  EXPECT_TRUE(LeerArbol(QString::fromStdString(ajena.string())) == ajenaAntes) << "DATOS de otro usuario";
+  EXPECT_TRUE(fs::is_symlink(padre / "DATOS"));
+
+  fs::remove_all(padre / "DATOS");
+  fs::create_directories(propia / "REAL" / "INFO");
+  std::ofstream(propia / "REAL" / "INFO" / "ORM.INI") << "[AYUDA]\nSTARTUP=N\n";
+  fs::create_directory_symlink(propia / "REAL", padre / "DATOS");
+  salida = Preparar(sDatos);
+  EXPECT_EQ(salida.nCodigo, 0) << salida.sTexto.toStdString();
+  EXPECT_TRUE(fs::is_symlink(padre / "DATOS"));
+  EXPECT_TRUE(fs::is_regular_file(propia / "REAL" / "BIBLIA" / "PENTA.H"));
+  EXPECT_TRUE(fs::is_regular_file(propia / "REAL" / "INFO" / "ORM.INI"));
+  EXPECT_TRUE(LeerArbol(QString::fromStdString(ajena.string())) == ajenaAntes) << "DATOS propio";
+  std::vector<std::string> aPropia, aPadre;
+  for (const auto& e : fs::directory_iterator(propia)) aPropia.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(padre)) aPadre.push_back(e.path().filename().string());
+  EXPECT_EQ(aPropia, std::vector<std::string>{"REAL"});
+  EXPECT_EQ(aPadre, std::vector<std::string>{"DATOS"});
 }
 
 // Real runs over the installed packages (a couple of seconds each).
