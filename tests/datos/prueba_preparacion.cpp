@@ -7,9 +7,11 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,21 +25,28 @@
 
 namespace {
 
-// The tool as a user runs it: its exit code (-1 when it did not end by itself) and its output.
+// The tool as a user runs it: started, then its exit code (-1 when it did not end by itself)
+// and its output.
 struct Salida {
   int nCodigo = -1;
   QString sTexto;
 };
-Salida Preparar(const QString& sDestino) {
-  QProcess proceso;
+void Iniciar(QProcess& proceso, const QString& sDestino) {
   proceso.setProcessChannelMode(QProcess::MergedChannels);
   proceso.start(ZV_PREPARAR_DATOS, {sDestino});
-  proceso.waitForFinished(180'000);
+}
+Salida Esperar(QProcess& proceso) {
+  proceso.waitForFinished(600'000);
   Salida salida;
   if (proceso.exitStatus() == QProcess::NormalExit && proceso.state() == QProcess::NotRunning)
     salida.nCodigo = proceso.exitCode();
   salida.sTexto = QString::fromLocal8Bit(proceso.readAll());
   return salida;
+}
+Salida Preparar(const QString& sDestino) {
+  QProcess proceso;
+  Iniciar(proceso, sDestino);
+  return Esperar(proceso);
 }
 
 // A folder's files by relative path, with their contents.
@@ -146,43 +155,32 @@ TEST_F(Preparacion, ColocarConservaLoQueLaNuevaNoTrae) {
 // A disk that fills up while the tool writes its last files: at every point of each, the run
 // either fails, says so and leaves the old folder byte for byte, or gives a complete folder.
 TEST(PreparacionDiscoLleno, FallaYConservaLaCarpetaAnterior) {
-  DiscoPequeno disco(96 << 20);  // room for two folders of 36 MB
-  if (!disco.montado()) GTEST_SKIP() << disco.motivo();
-  const QString sDatos = QString::fromStdString((disco.ruta() / "DATOS").string());
-  const Salida primera = Preparar(sDatos);
-  ASSERT_EQ(primera.nCodigo, 0) << primera.sTexto.toStdString();
-
+  constexpr uint64_t cnDisco = 96 << 20;  // room for two folders of 36 MB
+  Arbol completa;
+  {
+    DiscoPequeno disco(cnDisco);
+    if (!disco.montado()) GTEST_SKIP() << disco.motivo();
+    const QString sDatos = QString::fromStdString((disco.ruta() / "DATOS").string());
+    const Salida primera = Preparar(sDatos);
+    ASSERT_EQ(primera.nCodigo, 0) << primera.sTexto.toStdString();
+    completa = LeerArbol(sDatos);
+  }
   // The old folder is complete but comes from an older preparation: its stamp differs, so
-  // the tool prepares it again.
-  const Arbol completa = LeerArbol(sDatos);
+  // the tool prepares it again. With the program's settings in it, they are copied into the
+  // new folder last.
   Arbol antigua = completa;
   antigua["SELLO.TXT"].prepend("antigua ");
-  const auto escribirAntigua = [&] {
-    for (const auto& [sRuta, bytes] : antigua) {
-      QFile fichero(QDir(sDatos).filePath(sRuta));
-      ASSERT_TRUE(fichero.open(QIODevice::WriteOnly) && fichero.write(bytes) == bytes.size());
-    }
-  };
-  escribirAntigua();
-  const auto comprobar = [&](uint64_t nLibres, const Arbol& esperada, const std::string& sCorte) {
-    disco.llenar(nLibres);
-    const Salida salida = Preparar(sDatos);
-    const std::string sCaso = sCorte + " cortado: " + salida.sTexto.toStdString();
-    const Arbol despues = LeerArbol(sDatos);
-    EXPECT_NE(salida.nCodigo, 0) << sCaso;
-    if (salida.nCodigo != 0) {
-      EXPECT_TRUE(salida.sTexto.contains(QString::fromUtf8("el disco está lleno"))) << sCaso;
-      EXPECT_TRUE(despues == antigua) << sCaso << "; cambian:" << Diferencias(antigua, despues);
-    } else {
-      EXPECT_TRUE(despues == esperada) << sCaso << "; incompletos:" << Diferencias(esperada, despues);
-    }
-    EXPECT_EQ(QDir(QString::fromStdString(disco.ruta().string()))
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList({".relleno", "DATOS"}))
-        << sCaso;
-    if (despues != antigua) escribirAntigua();
-  };
+  const QByteArray ajustes = "[AYUDA]\r\nSTARTUP=N\r\n";
+  Arbol antiguaConAjustes = antigua, completaConAjustes = completa;
+  antiguaConAjustes["INFO/ORM.INI"] = completaConAjustes["INFO/ORM.INI"] = ajustes;
 
+  struct Caso {
+    std::string sCorte;
+    uint64_t nLibres;
+    const Arbol& antigua;
+    const Arbol& completa;
+  };
+  std::vector<Caso> casos;
   // The space the run takes before each of its last files, in pages: the lock, then every
   // file in the order written.
   const QStringList ultimos{"INFO/LEXICO_W.RTF", "INFO/LEXICO_X.RTF", "INFO/LEXICO_Y.RTF", "INFO/LEXICO_Z.RTF",
@@ -195,24 +193,56 @@ TEST(PreparacionDiscoLleno, FallaYConservaLaCarpetaAnterior) {
     if (!ultimos.contains(sRuta)) nAntes += paginas(bytes);
   for (const QString& sUltimo : ultimos) {
     // Cut in its middle; a file of one page gets none of it.
-    comprobar((nAntes + paginas(completa.at(sUltimo)) / 2) * nPagina, completa, sUltimo.toStdString());
+    casos.push_back({sUltimo.toStdString(), (nAntes + paginas(completa.at(sUltimo)) / 2) * nPagina, antigua, completa});
     nAntes += paginas(completa.at(sUltimo));
   }
+  casos.push_back({"INFO/ORM.INI", nAntes * nPagina, antiguaConAjustes, completaConAjustes});
+  casos.push_back({"", (nAntes + 16) * nPagina, antiguaConAjustes, completaConAjustes});  // room enough
 
-  // The program's settings in the old folder are copied into the new one last.
-  const QByteArray ajustes = "[AYUDA]\r\nSTARTUP=N\r\n";
-  antigua["INFO/ORM.INI"] = ajustes;
-  escribirAntigua();
-  Arbol completaConAjustes = completa;
-  completaConAjustes["INFO/ORM.INI"] = ajustes;
-  comprobar(nAntes * nPagina, completaConAjustes, "INFO/ORM.INI");
-
-  disco.llenar((nAntes + 16) * nPagina);
-  const Salida salida = Preparar(sDatos);
-  EXPECT_EQ(salida.nCodigo, 0) << salida.sTexto.toStdString();
-  EXPECT_TRUE(salida.sTexto.contains("preparada")) << salida.sTexto.toStdString();
-  const Arbol despues = LeerArbol(sDatos);
-  EXPECT_TRUE(despues == completaConAjustes) << "incompletos:" << Diferencias(completaConAjustes, despues);
+  // Four runs at a time, each on a disk of its own.
+  constexpr size_t cnALaVez = 4;
+  for (size_t nPrimero = 0; nPrimero < casos.size(); nPrimero += cnALaVez) {
+    const size_t nFin = std::min(casos.size(), nPrimero + cnALaVez);
+    std::vector<std::unique_ptr<DiscoPequeno>> discos;
+    std::vector<std::unique_ptr<QProcess>> procesos;
+    for (size_t i = nPrimero; i < nFin; ++i) {
+      discos.push_back(std::make_unique<DiscoPequeno>(cnDisco));
+      ASSERT_TRUE(discos.back()->montado()) << discos.back()->motivo();
+      const QDir datos(QString::fromStdString((discos.back()->ruta() / "DATOS").string()));
+      for (const auto& [sRuta, bytes] : casos[i].antigua) {
+        ASSERT_TRUE(datos.mkpath(QFileInfo(sRuta).path()));
+        QFile fichero(datos.filePath(sRuta));
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly) && fichero.write(bytes) == bytes.size());
+      }
+      discos.back()->llenar(casos[i].nLibres);
+      procesos.push_back(std::make_unique<QProcess>());
+      Iniciar(*procesos.back(), datos.path());
+    }
+    for (size_t i = nPrimero; i < nFin; ++i) {
+      const Caso& caso = casos[i];
+      const DiscoPequeno& disco = *discos[i - nPrimero];
+      const Salida salida = Esperar(*procesos[i - nPrimero]);
+      const std::string sCaso = (caso.sCorte.empty() ? "sin corte" : caso.sCorte + " cortado") + ": " +
+                                salida.sTexto.toStdString();
+      const Arbol despues = LeerArbol(QString::fromStdString((disco.ruta() / "DATOS").string()));
+      if (caso.sCorte.empty()) {
+        EXPECT_EQ(salida.nCodigo, 0) << sCaso;
+        EXPECT_TRUE(salida.sTexto.contains("preparada")) << sCaso;
+      } else {
+        EXPECT_NE(salida.nCodigo, 0) << sCaso;
+      }
+      if (salida.nCodigo != 0) {
+        EXPECT_TRUE(salida.sTexto.contains(QString::fromUtf8("el disco está lleno"))) << sCaso;
+        EXPECT_TRUE(despues == caso.antigua) << sCaso << "; cambian:" << Diferencias(caso.antigua, despues);
+      } else {
+        EXPECT_TRUE(despues == caso.completa) << sCaso << "; incompletos:" << Diferencias(caso.completa, despues);
+      }
+      EXPECT_EQ(QDir(QString::fromStdString(disco.ruta().string()))
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList({".relleno", "DATOS"}))
+          << sCaso;
+    }
+  }
 }
 
 // Links that another user plants in a parent folder that anyone may write to, as /tmp: one
