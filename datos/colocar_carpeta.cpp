@@ -1,7 +1,5 @@
 #include "datos/colocar_carpeta.h"
 
-#include "datos/escritura.h"
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -12,6 +10,8 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
+
+#include "datos/escritura.h"
 
 namespace {
 

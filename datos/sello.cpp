@@ -1,13 +1,13 @@
 #include "datos/sello.h"
 
-#include "datos/escritura.h"
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <stdexcept>
+
+#include "datos/escritura.h"
 
 namespace {
 
