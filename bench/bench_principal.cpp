@@ -1,10 +1,12 @@
 // The main window, off screen, over the real data folder (ZV_DATOS, else build/DATOS): its
 // load until it is shown, a chapter change in the reader, and the resident memory of the
-// process with the window open.
+// process with the window open. Also a chapter read from a book file of 100 MB.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -57,5 +59,43 @@ void BM_CambioDeCapitulo(benchmark::State& estado) {
   delete p;
 }
 BENCHMARK(BM_CambioDeCapitulo)->Arg(0)->Arg(1)->ArgName("idioma")->Unit(benchmark::kMillisecond);
+
+// Book files of 100 MB in a folder of their own: the Hebrew one a chapter in one line without
+// a break, the Spanish one a chapter of a million lines. Each pass reads chapter 1 again
+// (through chapter 2, which lies beyond what a read takes). Run under /usr/bin/time -v for
+// the peak memory.
+void BM_CapituloDeLibroEnorme(benchmark::State& estado) {
+  QTemporaryDir carpeta;
+  const std::filesystem::path info = std::filesystem::path(carpeta.path().toStdString()) / "DATOS" / "INFO";
+  std::filesystem::create_directories(info);
+  constexpr size_t cnTamano = 100u << 20;
+  {
+    std::ofstream hebreo(info / "L1H.TXT", std::ios::binary);
+    hebreo << "01 ";
+    const std::string sLetras(1 << 16, static_cast<char>(0xE9));
+    for (size_t n = 3; n < cnTamano; n += sLetras.size()) hebreo << sLetras;
+    std::ofstream espanol(info / "L1E.TXT", std::ios::binary);
+    for (size_t n = 0; n < cnTamano;) {
+      const std::string sLinea = "01 Linea " + std::to_string(n) + " de un capitulo sin fin.\r\n";
+      espanol << sLinea;
+      n += sLinea.size();
+    }
+  }
+  gFijarCarpetaPrograma(carpeta.path().toStdString());
+  auto* p = new frmPrincipal;
+  p->Form_Load();
+  p->showMaximized();
+  QCoreApplication::processEvents();
+  p->cboIdiomaLibro->setCurrentIndex(static_cast<int>(estado.range(0)));
+  for (auto _ : estado) {
+    p->cboCapituloLibro->setCurrentIndex(1);
+    p->cboCapituloLibro->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+  }
+  estado.counters["rss_MB"] = MemoriaResidente();
+  delete p;
+  gFijarCarpetaPrograma(gsCarpetaProgramaBanco());
+}
+BENCHMARK(BM_CapituloDeLibroEnorme)->Arg(0)->Arg(1)->ArgName("idioma")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+
+#include "datos/escritura.h"
 
 namespace {
 
@@ -24,9 +27,17 @@ void ConservarFicherosAjenos(const QString& sNueva, const QString& sDestino) {
     const QString sRelativo = destino.relativeFilePath(it.next());
     const QString sCopia = nueva.filePath(sRelativo);
     if (QFileInfo::exists(sCopia)) continue;
-    if (!nueva.mkpath(QFileInfo(sCopia).path()) || !QFile::copy(it.filePath(), sCopia)) {
+    QFile original(it.filePath());
+    if (!nueva.mkpath(QFileInfo(sCopia).path()) || !original.open(QIODevice::ReadOnly)) {
       throw std::runtime_error("no se puede conservar " + it.filePath().toStdString());
     }
+    const QByteArray contenido = original.readAll();
+    if (original.error() != QFileDevice::NoError) {
+      throw std::runtime_error("no se puede leer " + it.filePath().toStdString());
+    }
+    struct stat st {};
+    const mode_t nModo = ::fstat(original.handle(), &st) == 0 ? (st.st_mode & 0777) : 0666;
+    gEscribirFichero(sCopia, contenido.toStdString(), nModo);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <swversion.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +10,12 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "datos/borrar_carpeta.h"
 #include "datos/colocar_carpeta.h"
 #include "datos/diccionario_strong.h"
+#include "datos/escritura.h"
 #include "datos/ficheros_datos.h"
 #include "datos/ilustraciones.h"
 #include "datos/lexico.h"
@@ -61,13 +65,6 @@ std::string Cabecera(const FuentesDatos& fuentes, const QString& sHerramienta) {
          sword::SWVersion::currentVersion.getText() + "\n" + csFuentesYLicencias + gsDescribirFicheros(ficheros);
 }
 
-void Escribir(const QString& sRuta, const std::string& sBytes) {
-  QFile fichero(sRuta);
-  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(sBytes.data(), sBytes.size()) != qint64(sBytes.size())) {
-    throw std::runtime_error("no se puede escribir " + sRuta.toStdString() + ": " + fichero.errorString().toStdString());
-  }
-}
-
 // The reader lists a fixed number of chapters per book: sources that differ are refused.
 void ComprobarCapitulos(const Libro& libro, int nLibro, const char* sIdioma) {
   int nCapitulo = 0;
@@ -99,7 +96,7 @@ void CopiarAyuda(const QDir& ayuda, const FuentesDatos& fuentes) {
   for (int nTema = 0; nTema < cnPaginasAyuda; ++nTema) {
     QFile fuente(QDir(fuentes.sCarpetaAyuda).filePath(PaginaAyuda(nTema)));
     if (!fuente.open(QIODevice::ReadOnly)) throw std::runtime_error("no se puede leer " + fuente.fileName().toStdString());
-    Escribir(ayuda.filePath(PaginaAyuda(nTema)), fuente.readAll().toStdString());
+    gEscribirFichero(ayuda.filePath(PaginaAyuda(nTema)), fuente.readAll().toStdString());
   }
 }
 
@@ -125,7 +122,8 @@ size_t EscribirLexico(const QDir& info, const FuentesDatos& fuentes) {
     const QString sLetraPagina = QString::fromUtf16(sLetra);
     const std::vector<EntradaLexico> entradas = lexico.Entradas(sLetraPagina);
     nEntradas += entradas.size();
-    Escribir(info.filePath(gsFicheroLexico(sLetraPagina)), gsPaginaLexico(sLetraPagina, entradas, diccionario));
+    gEscribirFichero(info.filePath(gsFicheroLexico(sLetraPagina)),
+                     gsPaginaLexico(sLetraPagina, entradas, diccionario));
   }
   return nEntradas;
 }
@@ -146,27 +144,52 @@ ResumenPreparacion PrepararEn(const QDir& carpeta, const FuentesDatos& fuentes) 
     const std::string sLetrasLibro = gsLetrasDelLibro(libro);
     resumen.aLetrasLibro[nLibro] = sLetrasLibro.size();
     sLetras += sLetrasLibro;
-    Escribir(info.filePath(QString("L%1H.TXT").arg(nLibro + 1)), gsFicheroLibro(libro, gsLineaHebrea));
+    gEscribirFichero(info.filePath(QString("L%1H.TXT").arg(nLibro + 1)), gsFicheroLibro(libro, gsLineaHebrea));
   }
-  Escribir(biblia.filePath("PENTA.H"), sLetras);
+  gEscribirFichero(biblia.filePath("PENTA.H"), sLetras);
   const auto aPosiciones = gaFicherosPosiciones(sLetras);
-  for (int i = 0; i < cnCodigos; ++i) Escribir(biblia.filePath(QString("%1.H").arg(cnPrimerCodigo + i)), aPosiciones[i]);
+  for (int i = 0; i < cnCodigos; ++i) {
+    gEscribirFichero(biblia.filePath(QString("%1.H").arg(cnPrimerCodigo + i)), aPosiciones[i]);
+  }
 
   const std::vector<Libro> espanol = gLeerReinaValera(fuentes.sCarpetaSword);
   for (int nLibro = 0; nLibro < 5; ++nLibro) {
     ComprobarCapitulos(espanol[nLibro], nLibro, "español");
-    Escribir(info.filePath(QString("L%1E.TXT").arg(nLibro + 1)), gsFicheroLibro(espanol[nLibro], gsLineaEspanola));
+    gEscribirFichero(info.filePath(QString("L%1E.TXT").arg(nLibro + 1)),
+                     gsFicheroLibro(espanol[nLibro], gsLineaEspanola));
   }
 
   for (int n = 1; n <= cnIlustraciones; ++n) {
     const QString sRuta = info.filePath(QString("ILUS_%1.BMP").arg(n, 2, 10, QChar('0')));
-    if (!gImagenIlustracion(n, fuentes.sFicheroFuente).save(sRuta, "BMP")) {
-      throw std::runtime_error("no se puede escribir " + sRuta.toStdString());
+    // Drawn into memory and written checked: the picture writer does not see a full disk.
+    QByteArray bmp;
+    QBuffer memoria(&bmp);
+    if (!memoria.open(QIODevice::WriteOnly) || !gImagenIlustracion(n, fuentes.sFicheroFuente).save(&memoria, "BMP")) {
+      throw std::runtime_error("no se puede dibujar " + sRuta.toStdString());
     }
+    gEscribirFichero(sRuta, bmp.toStdString());
   }
   resumen.nEntradasLexico = EscribirLexico(info, fuentes);
   CopiarAyuda(QDir(carpeta.filePath("AYUDA")), fuentes);
   return resumen;
+}
+
+// The folder to prepare. One reached through the user's own link is prepared where the link
+// points, and the link stays. A link someone else put at its place is refused: following it
+// would replace a folder of their choosing.
+QString CarpetaDestino(const QString& sDestino) {
+  const QString sRuta = QFileInfo(sDestino).absoluteFilePath();
+  struct stat st {};
+  if (::lstat(QFile::encodeName(sRuta).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return sRuta;
+  if (st.st_uid != ::geteuid()) {
+    throw std::runtime_error(sDestino.toStdString() +
+                             " es un enlace de otro usuario: no se prepara la carpeta a la que lleva");
+  }
+  const QFileInfo real(QFileInfo(sRuta).canonicalFilePath());
+  if (real.filePath().isEmpty() || !real.isDir()) {
+    throw std::runtime_error(sDestino.toStdString() + " es un enlace que no lleva a ninguna carpeta");
+  }
+  return real.filePath();
 }
 
 }  // namespace
@@ -179,7 +202,7 @@ FuentesDatos gFuentesInstaladas() {
 }
 
 ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& fuentes, const QString& sHerramienta) {
-  const QFileInfo destino(sDestino);
+  const QFileInfo destino(CarpetaDestino(sDestino));
   const QDir padre = destino.absoluteDir();
   if (!padre.mkpath(".")) throw std::runtime_error("no se puede crear " + padre.path().toStdString());
 
@@ -188,16 +211,24 @@ ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& f
   if (!cerrojo.lock()) throw std::runtime_error("no se puede bloquear " + sDestino.toStdString());
 
   const std::string sCabecera = Cabecera(fuentes, sHerramienta);
-  if (gbCarpetaAlDia(sDestino, sCabecera)) return ResumenPreparacion{true, {}};
+  if (gbCarpetaAlDia(destino.filePath(), sCabecera)) return ResumenPreparacion{true, {}};
 
-  // Leftovers of runs that were killed before they could clean up.
+  // Leftovers of runs that were killed before they could clean up. Others may write to the
+  // parent folder: whatever bears such a name is removed, a link as itself.
   const QString sPrefijo = destino.fileName() + ".preparando-";
-  for (const QString& sResto : padre.entryList({sPrefijo + "*"}, QDir::Dirs | QDir::Hidden)) {
-    QDir(padre.filePath(sResto)).removeRecursively();
+  for (const QString& sResto : padre.entryList({sPrefijo + "*"}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
+    gbBorrarSinSeguirEnlaces(padre.filePath(sResto));
   }
 
   QTemporaryDir temporal(padre.filePath(sPrefijo + "XXXXXX"));
   if (!temporal.isValid()) throw std::runtime_error("no se puede crear una carpeta temporal en " + padre.path().toStdString());
+  // Removed at the end, whatever happens, without following a link: after the exchange it
+  // holds the old folder.
+  temporal.setAutoRemove(false);
+  const struct Borrar {
+    QString sRuta;
+    ~Borrar() { gbBorrarSinSeguirEnlaces(sRuta); }
+  } borrar{temporal.path()};
   // A temporary folder is private; the data folder is an ordinary one, as the user's umask
   // makes new folders. Never its parent's: under a world-writable parent (/tmp) anyone could
   // then change the letters.
@@ -207,6 +238,6 @@ ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& f
     throw std::runtime_error("no se pueden fijar los permisos de " + temporal.path().toStdString());
   const ResumenPreparacion resumen = PrepararEn(QDir(temporal.path()), fuentes);
   gEscribirSello(temporal.path(), sCabecera);
-  gColocarCarpeta(temporal.path(), destino.absoluteFilePath());
-  return resumen;  // the temporary folder, now holding the old data, goes with `temporal`
+  gColocarCarpeta(temporal.path(), destino.filePath());
+  return resumen;
 }

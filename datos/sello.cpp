@@ -7,6 +7,8 @@
 #include <QTextStream>
 #include <stdexcept>
 
+#include "datos/escritura.h"
+
 namespace {
 
 // Ends the header and starts the list of files, one "size<TAB>relative path" a line.
@@ -39,10 +41,7 @@ void gEscribirSello(const QString& sCarpeta, const std::string& sCabecera) {
   for (const QString& sRelativo : relativos) {
     sSello += std::to_string(QFileInfo(carpeta.filePath(sRelativo)).size()) + '\t' + sRelativo.toStdString() + '\n';
   }
-  QFile fichero(carpeta.filePath(csFicheroSello));
-  if (!fichero.open(QIODevice::WriteOnly) || fichero.write(sSello.data(), sSello.size()) != qint64(sSello.size())) {
-    throw std::runtime_error("no se puede escribir " + fichero.fileName().toStdString());
-  }
+  gEscribirFichero(carpeta.filePath(csFicheroSello), sSello);
 }
 
 bool gbCarpetaAlDia(const QString& sCarpeta, const std::string& sCabecera) {

@@ -1,5 +1,6 @@
 #include "ficheros.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -30,15 +31,21 @@ int16_t numeroLibre() {
 }
 }  // namespace
 
-int16_t gnAbrirFichero(const std::string& sRuta) {
+int16_t gnAbrirFichero(const std::string& sRuta, int64_t lMaximo) {
   struct stat st {};
   if (stat(sRuta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
     throw ErrorEjecucion(errores::cnFicheroNoEncontrado, "No se ha encontrado el archivo");
   std::ifstream f(sRuta, std::ios::binary);
   if (!f) throw ErrorEjecucion(errores::cnAccesoRuta, "Error de acceso a la ruta o al archivo");
   auto datos = std::make_shared<std::vector<uint8_t>>();
-  datos->reserve(static_cast<size_t>(st.st_size));
-  datos->assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  if (lMaximo >= static_cast<int64_t>(st.st_size)) {
+    datos->reserve(static_cast<size_t>(st.st_size));
+    datos->assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  } else {
+    datos->resize(static_cast<size_t>(std::max<int64_t>(lMaximo, 0)));
+    f.read(reinterpret_cast<char*>(datos->data()), static_cast<std::streamsize>(datos->size()));
+    datos->resize(static_cast<size_t>(f.gcount()));
+  }
   const int16_t n = numeroLibre();
   gAbiertos[n] = std::move(datos);
   return n;

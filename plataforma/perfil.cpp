@@ -167,11 +167,15 @@ bool gbEscribirCadenaPerfil(const std::string& sSeccion, const std::string& sCla
   // every byte is down: a failed write never leaves half a file, the file keeps its
   // permissions, a file reached through a link is written where the link points, and a
   // read-only file or folder refuses the write.
+  // Unbuffered, so that the write's count says what reached the file: a buffered write
+  // counts bytes still in memory, and a full disk then shows only at the final flush, which
+  // commit() does not always report (it renamed an empty file over the old one).
   QSaveFile f(QFile::decodeName(sFichero.c_str()));
-  if (!f.open(QIODevice::WriteOnly)) return false;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   std::string s = contenido.bMarcaOrden ? csMarcaOrden : "";
   for (const auto& l : lineas) s += l.texto + l.fin;
   // An uncommitted file is discarded with the object, the target left as it was.
   if (f.write(s.data(), static_cast<qint64>(s.size())) != static_cast<qint64>(s.size())) return false;
+  if (!f.flush() || f.error() != QFileDevice::NoError) return false;
   return f.commit();
 }

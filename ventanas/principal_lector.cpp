@@ -20,6 +20,14 @@
 namespace {
 constexpr int cnCapitulos[] = {50, 40, 27, 36, 34};
 
+// What a chapter may take, as the rich-text pages are bounded: a damaged or hostile book file
+// shows the start of its chapter, never freezes the window nor fills the memory. The books
+// are far below both (the longest chapter holds under 10,000 characters, the largest file
+// under 200 KB). The box lays out a line whole, in a time that grows faster than its length:
+// 64 K characters in one Hebrew line take about 0.2 s, four times as many over 2 s.
+constexpr size_t cnCaracteresCapitulo = 64 * 1024;  // line breaks included
+constexpr int64_t cnBytesLibro = 16 * 1024 * 1024;    // a chapter further in is not read
+
 // One stored Hebrew line as the box is given it. The line is held in display order (its first
 // code is drawn left-most); handing the box the letters in reading order, right to left,
 // draws a line that fits exactly as stored, and a line too long for the box wraps so that
@@ -104,7 +112,7 @@ void frmPrincipal::MostrarCapitulo() {
   if (!gsBuscarFichero(sRuta).empty()) {
     int16_t nFichero = 0;
     try {
-      nFichero = gnAbrirFichero(sRuta);
+      nFichero = gnAbrirFichero(sRuta, cnBytesLibro);
     } catch (const std::exception&) {
       nFichero = 0;  // unreadable: an empty chapter
     }
@@ -115,16 +123,22 @@ void frmPrincipal::MostrarCapitulo() {
       const auto* pInicio = reinterpret_cast<const char*>(datos->data());
       const auto* pFin = pInicio + datos->size();
       const int nObjetivo = gnCapituloLibro + 1;
-      for (const char* p = pInicio; p < pFin;) {
+      size_t nQuedan = cnCaracteresCapitulo;
+      for (const char* p = pInicio; p < pFin && nQuedan > 0;) {
         gCederEventos();
         if (!gbFicheroAbierto(nFichero) || nLectura != m_nLecturas) break;
+        const char* pLinea = p;
         const char* pFinLinea = std::find(p, pFin, '\n');
-        std::string sLinea(p, pFinLinea);
         p = pFinLinea == pFin ? pFin : pFinLinea + 1;
-        if (!sLinea.empty() && sLinea.back() == '\r') sLinea.pop_back();
-        const int k = gnConvertirAEntero(sLinea.substr(0, 2));
+        if (pFinLinea > pLinea && pFinLinea[-1] == '\r') --pFinLinea;
+        const size_t nLargo = static_cast<size_t>(pFinLinea - pLinea);
+        const int k = gnConvertirAEntero(std::string(pLinea, std::min<size_t>(nLargo, 2)));
         if (k == nObjetivo) {
-          asLineas.push_back(sLinea.size() > 3 ? sLinea.substr(3) : std::string());
+          // Only what still fits is taken; the line break before a line counts too.
+          if (!asLineas.empty()) --nQuedan;
+          const size_t nTexto = std::min(nLargo > 3 ? nLargo - 3 : 0, nQuedan);
+          asLineas.emplace_back(pLinea + std::min<size_t>(nLargo, 3), nTexto);
+          nQuedan -= nTexto;
         } else if (k > nObjetivo) {
           break;
         }

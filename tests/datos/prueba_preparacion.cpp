@@ -5,16 +5,74 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <numeric>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include "DiscoPequeno.h"
+#include "SinPrivilegios.h"
 
 #include "datos/colocar_carpeta.h"
 #include "datos/preparacion.h"
 #include "datos/sello.h"
 
 namespace {
+
+// The tool as a user runs it: started, then its exit code (-1 when it did not end by itself)
+// and its output.
+struct Salida {
+  int nCodigo = -1;
+  QString sTexto;
+};
+void Iniciar(QProcess& proceso, const QString& sDestino) {
+  proceso.setProcessChannelMode(QProcess::MergedChannels);
+  proceso.start(ZV_PREPARAR_DATOS, {sDestino});
+}
+Salida Esperar(QProcess& proceso) {
+  proceso.waitForFinished(600'000);
+  Salida salida;
+  if (proceso.exitStatus() == QProcess::NormalExit && proceso.state() == QProcess::NotRunning)
+    salida.nCodigo = proceso.exitCode();
+  salida.sTexto = QString::fromLocal8Bit(proceso.readAll());
+  return salida;
+}
+Salida Preparar(const QString& sDestino) {
+  QProcess proceso;
+  Iniciar(proceso, sDestino);
+  return Esperar(proceso);
+}
+
+// A folder's files by relative path, with their contents.
+using Arbol = std::map<QString, QByteArray>;
+
+Arbol LeerArbol(const QString& sCarpeta) {
+  Arbol arbol;
+  const QDir carpeta(sCarpeta);
+  for (QDirIterator it(sCarpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+    QFile fichero(it.next());
+    arbol[carpeta.relativeFilePath(fichero.fileName())] = fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : "?";
+  }
+  return arbol;
+}
+
+// The paths whose contents differ between the two, for a failure message.
+std::string Diferencias(const Arbol& a, const Arbol& b) {
+  std::string s;
+  for (const auto& [sRuta, bytes] : a) {
+    const auto it = b.find(sRuta);
+    if (it == b.end() || it->second != bytes) s += " " + sRuta.toStdString();
+  }
+  for (const auto& [sRuta, bytes] : b)
+    if (!a.count(sRuta)) s += " +" + sRuta.toStdString();
+  return s;
+}
 
 class Preparacion : public ::testing::Test {
  protected:
@@ -92,6 +150,164 @@ TEST_F(Preparacion, ColocarConservaLoQueLaNuevaNoTrae) {
   EXPECT_EQ(Leer("DATOS/INFO/ORM.INI"), "[AYUDA]\r\nSTARTUP=N\r\n");
   EXPECT_EQ(Leer("DATOS/AYUDA/AYUDA_00.RTF"), "{\\rtf1}");
   EXPECT_EQ(Leer("NUEVA/BIBLIA/PENTA.H"), "viejo");  // the old folder, for the caller to remove
+}
+
+// A disk that fills up while the tool writes its last files: at every point of each, the run
+// either fails, says so and leaves the old folder byte for byte, or gives a complete folder.
+TEST(PreparacionDiscoLleno, FallaYConservaLaCarpetaAnterior) {
+  constexpr uint64_t cnDisco = 96 << 20;  // room for two folders of 36 MB
+  Arbol completa;
+  {
+    DiscoPequeno disco(cnDisco);
+    if (!disco.montado()) GTEST_SKIP() << disco.motivo();
+    const QString sDatos = QString::fromStdString((disco.ruta() / "DATOS").string());
+    const Salida primera = Preparar(sDatos);
+    ASSERT_EQ(primera.nCodigo, 0) << primera.sTexto.toStdString();
+    completa = LeerArbol(sDatos);
+  }
+  // The old folder is complete but comes from an older preparation: its stamp differs, so
+  // the tool prepares it again. With the program's settings in it, they are copied into the
+  // new folder last.
+  Arbol antigua = completa;
+  antigua["SELLO.TXT"].prepend("antigua ");
+  const QByteArray ajustes = "[AYUDA]\r\nSTARTUP=N\r\n";
+  Arbol antiguaConAjustes = antigua, completaConAjustes = completa;
+  antiguaConAjustes["INFO/ORM.INI"] = completaConAjustes["INFO/ORM.INI"] = ajustes;
+
+  struct Caso {
+    std::string sCorte;
+    uint64_t nLibres;
+    const Arbol& antigua;
+    const Arbol& completa;
+  };
+  std::vector<Caso> casos;
+  // The space the run takes before each of its last files, in pages: the lock, then every
+  // file in the order written.
+  const QStringList ultimos{"INFO/LEXICO_W.RTF", "INFO/LEXICO_X.RTF", "INFO/LEXICO_Y.RTF", "INFO/LEXICO_Z.RTF",
+                            "AYUDA/AYUDA_00.RTF", "AYUDA/AYUDA_01.RTF", "AYUDA/AYUDA_02.RTF", "AYUDA/AYUDA_03.RTF",
+                            "AYUDA/AYUDA_04.RTF", "AYUDA/AYUDA_05.RTF", "SELLO.TXT"};
+  const uint64_t nPagina = DiscoPequeno::pagina();
+  const auto paginas = [&](const QByteArray& b) { return (static_cast<uint64_t>(b.size()) + nPagina - 1) / nPagina; };
+  uint64_t nAntes = 1;
+  for (const auto& [sRuta, bytes] : completa)
+    if (!ultimos.contains(sRuta)) nAntes += paginas(bytes);
+  for (const QString& sUltimo : ultimos) {
+    // Cut in its middle; a file of one page gets none of it.
+    casos.push_back({sUltimo.toStdString(), (nAntes + paginas(completa.at(sUltimo)) / 2) * nPagina, antigua, completa});
+    nAntes += paginas(completa.at(sUltimo));
+  }
+  casos.push_back({"INFO/ORM.INI", nAntes * nPagina, antiguaConAjustes, completaConAjustes});
+  casos.push_back({"", (nAntes + 16) * nPagina, antiguaConAjustes, completaConAjustes});  // room enough
+
+  // Four runs at a time, each on a disk of its own.
+  constexpr size_t cnALaVez = 4;
+  for (size_t nPrimero = 0; nPrimero < casos.size(); nPrimero += cnALaVez) {
+    const size_t nFin = std::min(casos.size(), nPrimero + cnALaVez);
+    std::vector<std::unique_ptr<DiscoPequeno>> discos;
+    std::vector<std::unique_ptr<QProcess>> procesos;
+    for (size_t i = nPrimero; i < nFin; ++i) {
+      discos.push_back(std::make_unique<DiscoPequeno>(cnDisco));
+      ASSERT_TRUE(discos.back()->montado()) << discos.back()->motivo();
+      const QDir datos(QString::fromStdString((discos.back()->ruta() / "DATOS").string()));
+      for (const auto& [sRuta, bytes] : casos[i].antigua) {
+        ASSERT_TRUE(datos.mkpath(QFileInfo(sRuta).path()));
+        QFile fichero(datos.filePath(sRuta));
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly) && fichero.write(bytes) == bytes.size());
+      }
+      discos.back()->llenar(casos[i].nLibres);
+      procesos.push_back(std::make_unique<QProcess>());
+      Iniciar(*procesos.back(), datos.path());
+    }
+    for (size_t i = nPrimero; i < nFin; ++i) {
+      const Caso& caso = casos[i];
+      const DiscoPequeno& disco = *discos[i - nPrimero];
+      const Salida salida = Esperar(*procesos[i - nPrimero]);
+      const std::string sCaso = (caso.sCorte.empty() ? "sin corte" : caso.sCorte + " cortado") + ": " +
+                                salida.sTexto.toStdString();
+      const Arbol despues = LeerArbol(QString::fromStdString((disco.ruta() / "DATOS").string()));
+      if (caso.sCorte.empty()) {
+        EXPECT_EQ(salida.nCodigo, 0) << sCaso;
+        EXPECT_TRUE(salida.sTexto.contains("preparada")) << sCaso;
+      } else {
+        EXPECT_NE(salida.nCodigo, 0) << sCaso;
+      }
+      if (salida.nCodigo != 0) {
+        EXPECT_TRUE(salida.sTexto.contains(QString::fromUtf8("el disco está lleno"))) << sCaso;
+        EXPECT_TRUE(despues == caso.antigua) << sCaso << "; cambian:" << Diferencias(caso.antigua, despues);
+      } else {
+        EXPECT_TRUE(despues == caso.completa) << sCaso << "; incompletos:" << Diferencias(caso.completa, despues);
+      }
+      EXPECT_EQ(QDir(QString::fromStdString(disco.ruta().string()))
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList({".relleno", "DATOS"}))
+          << sCaso;
+    }
+  }
+}
+
+// Links that another user plants in a parent folder that anyone may write to, as /tmp: one
+// at the leftover name of a preparation, and one in the place of DATOS itself. Nothing
+// outside the folders is removed or written. The user's own link is followed: the folder
+// it points to is prepared and the link stays.
+TEST(PreparacionEnlaces, NadaFueraDeLasCarpetas) {
+  namespace fs = std::filesystem;
+  if (::geteuid() != 0) GTEST_SKIP() << "plantar los enlaces de otro usuario requiere ser root";
+  const SinPrivilegios otro;
+  if (!otro.disponible()) GTEST_SKIP() << otro.motivo();
+  const auto crear = [](const std::string& sNombre, fs::perms permisos) {
+    std::string s = (fs::temp_directory_path() / (sNombre + "XXXXXX")).string();
+    if (!::mkdtemp(s.data())) throw std::runtime_error("mkdtemp");
+    fs::permissions(s, permisos);
+    return fs::path(s);
+  };
+  const fs::path padre = crear("zv_padre_", fs::perms::all | fs::perms::sticky_bit);
+  const fs::path ajena = crear("zv_ajena_", fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  const fs::path propia = crear("zv_propia_", fs::perms::owner_all);
+  const struct Limpiar {
+    std::vector<fs::path> carpetas;
+    ~Limpiar() {
+      for (const fs::path& p : carpetas) fs::remove_all(p);  // removes links, never follows them
+    }
+  } limpiar{{padre, ajena, propia}};
+  fs::create_directories(ajena / "sub");
+  std::ofstream(ajena / "carta.txt") << "de otro";
+  std::ofstream(ajena / "sub" / "nota.txt") << "nota";
+  const Arbol ajenaAntes = LeerArbol(QString::fromStdString(ajena.string()));
+  const auto plantar = [&](const fs::path& enlace) {
+    return otro.ejecutar([&] { return ::symlink(ajena.c_str(), enlace.c_str()) == 0 ? 0 : 1; });
+  };
+  const QString sDatos = QString::fromStdString((padre / "DATOS").string());
+
+  ASSERT_EQ(plantar(padre / "DATOS.preparando-Ab12Cd"), 0);
+  Salida salida = Preparar(sDatos);
+  EXPECT_EQ(salida.nCodigo, 0) << salida.sTexto.toStdString();
+  EXPECT_TRUE(LeerArbol(QString::fromStdString(ajena.string())) == ajenaAntes) << "resto de una preparación";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(padre / "DATOS.preparando-Ab12Cd")));
+  EXPECT_TRUE(fs::is_regular_file(padre / "DATOS" / "BIBLIA" / "PENTA.H"));
+
+  fs::remove_all(padre / "DATOS");
+  ASSERT_EQ(plantar(padre / "DATOS"), 0);
+  salida = Preparar(sDatos);
+  EXPECT_NE(salida.nCodigo, 0) << salida.sTexto.toStdString();
+  EXPECT_TRUE(salida.sTexto.contains("es un enlace de otro usuario")) << salida.sTexto.toStdString();
+  EXPECT_TRUE(LeerArbol(QString::fromStdString(ajena.string())) == ajenaAntes) << "DATOS de otro usuario";
+  EXPECT_TRUE(fs::is_symlink(padre / "DATOS"));
+
+  fs::remove_all(padre / "DATOS");
+  fs::create_directories(propia / "REAL" / "INFO");
+  std::ofstream(propia / "REAL" / "INFO" / "ORM.INI") << "[AYUDA]\nSTARTUP=N\n";
+  fs::create_directory_symlink(propia / "REAL", padre / "DATOS");
+  salida = Preparar(sDatos);
+  EXPECT_EQ(salida.nCodigo, 0) << salida.sTexto.toStdString();
+  EXPECT_TRUE(fs::is_symlink(padre / "DATOS"));
+  EXPECT_TRUE(fs::is_regular_file(propia / "REAL" / "BIBLIA" / "PENTA.H"));
+  EXPECT_TRUE(fs::is_regular_file(propia / "REAL" / "INFO" / "ORM.INI"));
+  EXPECT_TRUE(LeerArbol(QString::fromStdString(ajena.string())) == ajenaAntes) << "DATOS propio";
+  std::vector<std::string> aPropia, aPadre;
+  for (const auto& e : fs::directory_iterator(propia)) aPropia.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(padre)) aPadre.push_back(e.path().filename().string());
+  EXPECT_EQ(aPropia, std::vector<std::string>{"REAL"});
+  EXPECT_EQ(aPadre, std::vector<std::string>{"DATOS"});
 }
 
 // Real runs over the installed packages (a couple of seconds each).

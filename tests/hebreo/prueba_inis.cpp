@@ -7,6 +7,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "DiscoPequeno.h"
 #include "EstadoLimpio.h"
 #include "SinPrivilegios.h"
 #include "hebreo/basInis.h"
@@ -181,6 +182,32 @@ TEST_F(Inis, EscrituraRechazada) {
     size_t nEntradas = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(info)) ++nEntradas;
     EXPECT_EQ(nEntradas, 1u) << c.nombre;
+  }
+}
+
+// A disk that fills up under the write: 0, and the file byte for byte as it was, whether no
+// byte or only part of the new file fits. Nothing is left beside it.
+TEST_F(Inis, DiscoLleno) {
+  DiscoPequeno disco(256 * 1024);
+  if (!disco.montado()) GTEST_SKIP() << disco.motivo();
+  const fs::path info = disco.ruta() / "DATOS" / "INFO";
+  fs::create_directories(info);
+  gFijarCarpetaPrograma(disco.ruta().string());
+  std::string sAntes = "[Otra]\r\n";
+  for (int i = 0; sAntes.size() < DiscoPequeno::pagina() + 1000; ++i) sAntes += "Clave" + std::to_string(i) + "=valor\r\n";
+  sAntes += "[AYUDA]\r\nSTARTUP=S\r\n";  // longer than a page: the new file needs two
+
+  for (const uint64_t nLibres : {uint64_t{0}, DiscoPequeno::pagina()}) {
+    std::ofstream(info / "ORM.INI", std::ios::binary) << sAntes;
+    disco.llenar(nLibres);
+    EXPECT_EQ(gnEscribirIniLocal("AYUDA", "STARTUP", "N"), 0) << nLibres << " bytes libres";
+    std::ifstream f(info / "ORM.INI", std::ios::binary);
+    const std::string sDespues(std::istreambuf_iterator<char>(f), {});
+    EXPECT_TRUE(sDespues == sAntes) << nLibres << " bytes libres: " << sDespues.size() << " bytes en lugar de "
+                                    << sAntes.size();
+    size_t nEntradas = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(info)) ++nEntradas;
+    EXPECT_EQ(nEntradas, 1u) << nLibres << " bytes libres";
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPlainTextEdit>
+#include <fstream>
 
 #include "hebreo/basVariables.h"
 #include "plataforma/ceder.h"
@@ -156,6 +157,49 @@ TEST_F(Lector, LaPrimeraLetraGuardadaQuedaALaIzquierda) {
   // Right-aligned, and the highest ink (the lamed) in the right half of the word.
   EXPECT_GT(nIzquierda, imagen.width() / 2);
   EXPECT_GT(xArriba, (nIzquierda + nDerecha) / 2);
+}
+
+// Book files of 100 MB: a chapter in one line without a break, and a chapter of a million
+// lines. The box shows the start of the chapter and no more than a chapter may hold, at
+// once; a chapter that lies further into the file than a read takes shows empty.
+TEST_F(Lector, LibroEnormeMuestraElPrincipioDelCapitulo) {
+  constexpr size_t cnTamano = 100u << 20;
+  constexpr qsizetype cnMostrados = 100'000;  // above the bound of a chapter, far below the file
+  const auto escribir = [&](const std::string& sNombre, const std::string& sInicio, auto fTrozo,
+                            const std::string& sFinal) {
+    std::ofstream f(Info() / sNombre, std::ios::binary | std::ios::trunc);
+    f << sInicio;
+    for (size_t n = sInicio.size(); n < cnTamano;) {
+      const std::string sTrozo = fTrozo(n);
+      f << sTrozo;
+      n += sTrozo.size();
+    }
+    f << sFinal;
+  };
+  std::string sLetras;
+  for (int i = 0; i < 4096; ++i) sLetras += static_cast<char>(0xE0 + (i * 7) % 27);
+  escribir("L1H.TXT", "01 ", [&](size_t) { return sLetras; }, "");
+  escribir("L1E.TXT", "", [](size_t n) { return "01 Linea " + std::to_string(n) + " de un capitulo sin fin.\r\n"; },
+           "02 Segundo capitulo");
+
+  p->cboCapituloLibro->setCurrentIndex(1);
+  p->cboCapituloLibro->setCurrentIndex(0);
+  ASSERT_TRUE(SoloHebreo());
+  EXPECT_LE(p->txtBibliaHeb->toPlainText().size(), cnMostrados);
+  const std::vector<std::string> asHebreo = Hebreo();
+  ASSERT_EQ(asHebreo.size(), 1u);
+  EXPECT_EQ(asHebreo[0].substr(0, sLetras.size()), sLetras);
+
+  p->cboIdiomaLibro->setCurrentIndex(1);
+  ASSERT_TRUE(SoloEspanol());
+  EXPECT_LE(p->txtBibliaEsp->toPlainText().size(), cnMostrados);
+  const std::vector<std::string> asEspanol = Espanol();
+  ASSERT_GE(asEspanol.size(), 2u);
+  EXPECT_EQ(asEspanol[0], "Linea 0 de un capitulo sin fin.");
+  EXPECT_EQ(asEspanol[1], "Linea 36 de un capitulo sin fin.");
+  p->cboCapituloLibro->setCurrentIndex(1);
+  EXPECT_TRUE(Espanol().empty());
+  EXPECT_TRUE(cuadros.vistos.empty());
 }
 
 }  // namespace
