@@ -20,7 +20,8 @@
 # sistema queda en CARPETA/sistema para mirarlo (se borra al empezar la siguiente ejecución).
 set -euo pipefail
 
-RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# ARBOL=CARPETA prueba otro árbol del proyecto que el de este guion.
+RAIZ="${ARBOL:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 DESTINO="$(realpath -m "${1:-/var/tmp/zarvelin-limpia}")"
 SISTEMA="$DESTINO/sistema"
 PROYECTO=/srv/zarvelin
