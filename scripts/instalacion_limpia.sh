@@ -101,9 +101,26 @@ tamanos() {
   echo "sistema ${sistema} MB, .deb descargados ${cache} MB, build/ ${compilacion} MB"
 }
 
-# Lo que apt dice de la descarga y del disco en un registro.
+# Lo que apt dice de la descarga y del disco en un registro (cada línea empieza por su hora).
 resumen_apt() {
-  grep -E '^(Need to get|After this operation|[0-9]+ upgraded, [0-9]+ newly installed)' "$1" || echo "(apt no instaló nada)"
+  grep -E '^[0-9:]+ (Need to get|After this operation|[0-9]+ upgraded, [0-9]+ newly installed)' "$1" |
+    cut -d' ' -f2- || echo "(apt no instaló nada)"
+}
+
+# Cuánto duró cada parte de una orden según las horas de su registro: la instalación hasta la
+# primera línea de CMake, la compilación hasta la primera de ctest, las pruebas hasta el final.
+fases() {
+  awk '
+    function s(h) { split(h, p, ":"); return p[1] * 3600 + p[2] * 60 + p[3] }
+    NR == 1 { inicio = s($1) }
+    !cmake && $2 == "--" { cmake = s($1) }
+    !ctest && $2 == "Test" && $3 == "project" { ctest = s($1) }
+    { fin = s($1) }
+    END {
+      if (cmake) printf "instalación %d s, ", cmake - inicio; else cmake = inicio
+      if (ctest) printf "compilación %d s, pruebas %d s\n", ctest - cmake, fin - ctest
+      else printf "compilación y arranque %d s\n", fin - cmake
+    }' "$1"
 }
 
 # en_sistema ORDEN...: la orden dentro del sistema nuevo, como root, en la carpeta del proyecto,
@@ -239,7 +256,8 @@ hasta_principal ejecutar-1 || true
 anotar "  paquetes instalados: $(($(paquetes_instalados) - antes))"
 resumen_apt "$DESTINO/ejecutar-1.log" | sed 's/^/  /' | tee -a "$INFORME"
 anotar "  $(tamanos)"
-anotar "  pasos de compilación: $(grep -cE '^\[[0-9]+/[0-9]+\]' "$DESTINO/ejecutar-1.log")"
+anotar "  pasos de compilación: $(grep -cE '^[0-9:]+ \[[0-9]+/[0-9]+\]' "$DESTINO/ejecutar-1.log")"
+anotar "  $(fases "$DESTINO/ejecutar-1.log")"
 
 # 3. La segunda, cronometrada: sin pantalla el programa termina en cuanto arranca, así que el
 # tiempo es el de la comprobación de paquetes, compilación y datos más ese arranque fallido.
@@ -259,6 +277,8 @@ anotar "  $SEGUNDOS s, salida $CODIGO"
 anotar "  paquetes instalados: $(($(paquetes_instalados) - antes)) (en total desde debootstrap: $(($(paquetes_instalados) - BASE)))"
 resumen_apt "$DESTINO/probar.log" | sed 's/^/  /' | tee -a "$INFORME"
 grep -E 'tests passed|tests failed|The following tests FAILED' "$DESTINO/probar.log" | sed 's/^[0-9:]* /  /' | tee -a "$INFORME" || true
+anotar "  pasos de compilación: $(grep -cE '^[0-9:]+ \[[0-9]+/[0-9]+\]' "$DESTINO/probar.log")"
+anotar "  $(fases "$DESTINO/probar.log")"
 anotar "  $(tamanos)"
 
 # 5. ./ejecutar.sh tras ./probar.sh.
