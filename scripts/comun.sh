@@ -4,37 +4,68 @@ set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 COMPILACION="$RAIZ/build"
 
-PAQUETES=(
+# What the program, the data tool and the data folder need to build and run: compilers and
+# build tools, Qt (its xcb platform plugin comes with libqt6gui6, the SVG icon engine with
+# libqt6svg6), CUPS for printing, SWORD for the Spanish books, the fonts and icons the windows
+# draw with, and the Debian packages the data folder is prepared from.
+PAQUETES_PROGRAMA=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6svg6 libgtest-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 culmus breeze-icon-theme xvfb xauth xdotool poppler-utils
-  python3 openbox x11-utils imagemagick
-  clang libclang-rt-14-dev libhdate-dev
-  bibledit-data sword-text-sparv libsword-dev
-  libcups2-dev cups printer-driver-cups-pdf
+  qt6-base-dev libqt6svg6 libcups2-dev libsword-dev
+  fonts-dejavu-core fonts-liberation2 culmus breeze-icon-theme
+  bibledit-data sword-text-sparv
 )
 
+# What the tests and the benchmarks add: GoogleTest, Google Benchmark, libhdate to check the
+# calendar against, an X server with a window manager and the tools that drive it and look at
+# the screen and the printed pages, and a CUPS with a PDF printer.
+PAQUETES_PRUEBAS=(
+  libgtest-dev libbenchmark-dev libhdate-dev
+  python3 xvfb xauth openbox x11-utils xdotool imagemagick poppler-utils
+  cups printer-driver-cups-pdf
+)
+
+# instalar_paquetes PAQUETE...: installs those of the packages that are missing, without the
+# packages they only recommend. Someone who is neither root nor has sudo is told which are
+# missing and the command to install them as root, and the script stops.
 instalar_paquetes() {
   # One query for the whole list: a second run must start the program in well under 2 s.
   local instalados faltan=()
-  instalados=" $( (dpkg-query -W -f='${db:Status-Status}:${Package} ' "${PAQUETES[@]}" 2>/dev/null || true) |
+  instalados=" $( (dpkg-query -W -f='${db:Status-Status}:${Package} ' "$@" 2>/dev/null || true) |
     tr ' ' '\n' | sed -n 's/^installed://p' | tr '\n' ' ') "
-  for p in "${PAQUETES[@]}"; do
+  for p in "$@"; do
     [[ "$instalados" == *" $p "* ]] || faltan+=("$p")
   done
   [ ${#faltan[@]} -eq 0 ] && return 0
-  echo "Instalando: ${faltan[*]}"
   local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      {
+        echo "Faltan estos paquetes de Debian: ${faltan[*]}"
+        echo "No se pueden instalar desde aquí: este usuario no es root y el sistema no tiene «sudo»."
+        echo "Instálelos como root con esta orden (pide la contraseña de root) y vuelva a empezar:"
+        echo "    su -c 'apt-get update && apt-get install -y --no-install-recommends ${faltan[*]}'"
+      } >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "Instalando: ${faltan[*]}"
   "${sudo[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${faltan[@]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${faltan[@]}"
 }
 
+# compilar ON|OFF OBJETIVO...: builds the targets, then the data folder DATOS beside the
+# executable, prepared from the installed packages (a stamp makes that a no-op when nothing
+# changed). ON configures the tests and benchmarks too. Both scripts share build/, so that
+# DATOS is prepared once beside the one program: configured once (afterwards Ninja itself runs
+# CMake again when a CMakeLists.txt changes); probar.sh turns the tests on in a folder that
+# ejecutar.sh configured without them, and ejecutar.sh leaves them on and builds the program only.
 compilar() {
-  # Configured once; afterwards Ninja itself runs CMake again when a CMakeLists.txt changes.
-  [ -f "$COMPILACION/build.ninja" ] ||
-    cmake -S "$RAIZ" -B "$COMPILACION" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  # The program and the tests, then the data folder DATOS beside the executable, prepared from
-  # the installed packages (a stamp makes that a no-op when nothing changed).
-  cmake --build "$COMPILACION" --target all datos
+  local pruebas="$1"
+  shift
+  if [ ! -f "$COMPILACION/build.ninja" ] ||
+    { [ "$pruebas" = ON ] && ! grep -qx 'ZARVELIN_PRUEBAS:BOOL=ON' "$COMPILACION/CMakeCache.txt"; }; then
+    cmake -S "$RAIZ" -B "$COMPILACION" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARVELIN_PRUEBAS="$pruebas"
+  fi
+  cmake --build "$COMPILACION" --target "$@" datos
 }

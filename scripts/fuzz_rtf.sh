@@ -4,8 +4,9 @@
 # what it finds into build-fuzz/corpus; crashes are left in build-fuzz/ as crash-* files.
 # To fold new findings back into the kept corpus:
 #   build-fuzz/fuzz_rtf -merge=1 tests/rtf/corpus build-fuzz/corpus
-set -euo pipefail
-RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$(dirname "${BASH_SOURCE[0]}")/comun.sh"
+# clang and its libFuzzer: this script alone needs them.
+instalar_paquetes "${PAQUETES_PROGRAMA[@]}" clang libclang-rt-14-dev
 SALIDA="$RAIZ/build-fuzz"
 SEGUNDOS="${1:-600}"
 

@@ -205,6 +205,9 @@ void frmPrincipal::Form_Load() {
   gRellenarTemas();
   gdInicioUso = static_cast<double>(glSegundosReloj());
   tmrTiempoUso->start();
+  // Step 1 opens ready for typing: the window gives the focus to its Latin term box when it is
+  // first activated, whichever window shows it.
+  txtBusquedaEsp1->setFocus();
 }
 
 void frmPrincipal::CargarCombos() {

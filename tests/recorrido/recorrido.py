@@ -8,10 +8,11 @@ is read back as window titles, pixels of screenshots and the files it writes (th
 the report, the printed PDF).
 
 First run: the splash, the help window's start page with "Iniciar" and its check box, a Latin
-first term, "&Aceptar", "&Buscar", the matches of step 3, "Siguiente", a second search of two
+first term typed at once into the focus step 1 opens with, "&Aceptar", "&Buscar", the matches of step 3, "Siguiente", a second search of two
 words and a year, step 5 with its probability, "&Imprimir" to a PDF, "&Guardar", "Atrá&s"
 twice, a theme search, the reader, the lexicon, the date converter, help with F1, "&Salir".
-Second run: straight to the main window; the heaviest first search stopped with the stop
+Second run: straight to the main window; the heaviest first search (typed at once, without a
+click) stopped with the stop
 dialog, answered once "Detener búsqueda" and once "Continuar", the window repainting meanwhile.
 
 Usage: recorrido.py EJECUTABLE DATOS CARPETA_SALIDA
@@ -146,10 +147,21 @@ class Recorrido:
         self.comprobar(self.principal.ancho >= 1000 and self.principal.alto >= 700,
                        f"la ventana principal no está maximizada ({self.principal.ancho} x {self.principal.alto})")
 
-    def teclas_principal(self, *teclas):
+    def esperar_principal_activa(self):
         esperar("la ventana principal es la activa", lambda: self.pantalla.activa() == self.principal.id,
                 ESPERA_VENTANA)
+
+    def teclas_principal(self, *teclas):
+        self.esperar_principal_activa()
         self.pantalla.teclas(*teclas)
+
+    def escribir_termino(self, texto):
+        """Types the first term into whatever has the focus: it must reach the Latin box."""
+        self.esperar_principal_activa()
+        self.pantalla.escribir(texto)
+        caja_latina = self.principal.zona(MARCO_PASO, 3780 + 100, 600 + 40, 3555 - 200, 315 - 80)
+        self.esperar_pantalla(f"«{texto}» se ve en la caja del término en letras latinas",
+                              lambda imagen: sum(imagen.tinta_por_columnas(caja_latina)) > 30)
 
     def abrir_desde_principal(self, tecla, titulo, captura=None):
         """A key of the main window (brought to the front by a click) that opens a window."""
@@ -267,9 +279,9 @@ class Recorrido:
         self.esperar_paso(1)
         self.captura("paso1")
 
-        self.paso("primer término en letras latinas y «&Aceptar»")
-        self.principal.clic_en_paso(3780, 600, 3555, 315)
-        self.pantalla.escribir(TERMINO)
+        # Step 1 opens with the focus in the Latin term box: typing at once, without a click.
+        self.paso("primer término en letras latinas, escrito sin ningún clic, y «&Aceptar»")
+        self.escribir_termino(TERMINO)
         self.teclas_principal("alt+a")
         # The Hebrew box is disabled in Latin mode: its letters are grey.
         caja_hebrea = self.principal.zona(MARCO_PASO, 3780 + 100, 960 + 40, 3555 - 200, 315 - 80)
@@ -411,12 +423,14 @@ class Recorrido:
 
     # --- the second run ---------------------------------------------------------------------------
 
-    def detener(self, respuesta, nombre):
+    def detener(self, respuesta, nombre, clic=True):
         """The heaviest first search, slowed down: two looks at the running search, then Esc
-        ("&Cancelar") and the stop dialog answered with the button of respuesta."""
-        self.principal.clic_en_paso(3780, 600, 3555, 315)
-        self.pantalla.teclas("ctrl+a", "BackSpace")
-        self.pantalla.escribir(TERMINO_PESADO)
+        ("&Cancelar") and the stop dialog answered with the button of respuesta. Without clic,
+        the term is typed into the focus the window opened with."""
+        if clic:
+            self.principal.clic_en_paso(3780, 600, 3555, 315)
+            self.pantalla.teclas("ctrl+a", "BackSpace")
+        self.escribir_termino(TERMINO_PESADO)
         self.teclas_principal("alt+a")
         with Freno(self.programa.proceso.pid, corre=0.001, para=0.08) as freno:
             self.teclas_principal("alt+b")
@@ -454,8 +468,8 @@ class Recorrido:
         self.esperar_paso(1)
         self.captura("segundo-arranque-paso1")
 
-        self.paso("la búsqueda más pesada, detenida y mostrada")
-        registro, antes, despues = self.detener("detener", "detener")
+        self.paso("la búsqueda más pesada, escrita sin ningún clic, detenida y mostrada")
+        registro, antes, despues = self.detener("detener", "detener", clic=False)
         self.comprobar(registro[7].strip().startswith("Resultados:"), f"registro: {registro}")
         parcial = int(registro[7].split()[-1].replace(".", ""))
         self.comprobar(0 < parcial < int(COINCIDENCIAS_PESADO.replace(".", "")),
