@@ -71,6 +71,8 @@ class Recorrido:
         os.makedirs(self.casa)
         self.entorno_programa = dict(os.environ)
         self.entorno_programa.update(preparar_casa(self.casa))
+        # The page it prints is saved as a PDF, never sent to a printer of the machine.
+        self.entorno_programa["CUPS_SERVER"] = os.path.join(self.temporal, "sin-cups.sock")
         self.ejecutable = copiar_carpeta_programa(ejecutable, datos, os.path.join(self.temporal, "programa"))
         self.ini = os.path.join(os.path.dirname(self.ejecutable), "DATOS", "INFO", "ORM.INI")
         if os.path.exists(self.ini):
