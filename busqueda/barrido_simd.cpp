@@ -1,5 +1,6 @@
 #include "busqueda/barrido_simd.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -7,9 +8,16 @@
 #include <immintrin.h>
 #endif
 
+// A filter's bytes are read as whole little-endian words: bit i of byte j is bit 8 j + i.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the filters are read as little-endian words");
+
+// The vectors never cross a call between code of two processor kinds: the templates below are
+// always inlined into a function compiled for their kind.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace {
 
-// The lanes of a hit mask (bit i for skip d0 + i), the last block cut at lCuenta.
+// The set bits of a word of hits (bit i for skip d0 + i), the last word cut at lCuenta.
 [[gnu::always_inline]] inline void emitir(uint64_t lMascara, int64_t d0, int64_t lCuenta, int32_t* pSalida,
                                           size_t& n) {
   while (lMascara) {
@@ -20,65 +28,130 @@ namespace {
   }
 }
 
-// Any processor: 16 skips at once with the compiler's generic vectors.
-size_t barrerPortable(const uint8_t* a, const uint8_t* b, const uint8_t* c, int64_t lCuenta, int32_t* pSalida) {
-  typedef uint8_t Bytes __attribute__((vector_size(16)));
-  typedef uint64_t Palabras __attribute__((vector_size(16)));
+// Any processor: 64 skips at once in a plain word.
+struct Portable {
+  using V = uint64_t;
+  static constexpr int cnAncho = 64;
+  struct Filtro {
+    const uint8_t* p;
+    unsigned nBit;
+    explicit Filtro(const BitsFiltro& f) : p(f.p), nBit(f.nBit) {}
+    // 64 bits from bit o on: the word at its byte shifted down by the bit, its top bits taken
+    // from the word one byte further.
+    V cargar(int64_t o) const {
+      uint64_t a, b;
+      std::memcpy(&a, p + o / 8, 8);
+      std::memcpy(&b, p + o / 8 + 1, 8);
+      return a >> nBit | b << (8 - nBit);
+    }
+  };
+  static V y(V a, V b) { return a & b; }
+  static void emitirTodo(V m, int64_t o, int64_t lCuenta, int32_t* pSalida, size_t& n) {
+    if (__builtin_expect(m != 0, 0)) emitir(m, o, lCuenta, pSalida, n);
+  }
+};
+
+template <class S, int F>
+[[gnu::always_inline]] inline size_t barrer(const BitsFiltro* filtros, int64_t lCuenta, int32_t* pSalida) {
+  // Local copies, held in registers over the whole loop.
+  const typename S::Filtro f0(filtros[0]);
+  const typename S::Filtro f1(filtros[F > 1 ? 1 : 0]), f2(filtros[F > 2 ? 2 : 0]), f3(filtros[F > 3 ? 3 : 0]),
+      f4(filtros[F > 4 ? 4 : 0]), f5(filtros[F > 5 ? 5 : 0]), f6(filtros[F > 6 ? 6 : 0]);
   size_t n = 0;
-  for (int64_t d0 = 0; d0 < lCuenta; d0 += 16) {
-    Bytes x, y, z;
-    __builtin_memcpy(&x, a + d0, 16);
-    __builtin_memcpy(&y, b + d0, 16);
-    __builtin_memcpy(&z, c + d0, 16);
-    const Bytes m = x & y & z;
-    const Palabras p = reinterpret_cast<Palabras>(m);
-    if (__builtin_expect((p[0] | p[1]) == 0, 1)) continue;
-    const int64_t lFin = lCuenta - d0 < 16 ? lCuenta - d0 : 16;
-    for (int64_t i = 0; i < lFin; ++i)
-      if (m[i]) pSalida[n++] = static_cast<int32_t>(d0 + i);
+  for (int64_t o = 0; o < lCuenta; o += S::cnAncho) {
+    typename S::V m = f0.cargar(o);
+    if constexpr (F > 1) m = S::y(m, f1.cargar(o));
+    if constexpr (F > 2) m = S::y(m, f2.cargar(o));
+    if constexpr (F > 3) m = S::y(m, f3.cargar(o));
+    if constexpr (F > 4) m = S::y(m, f4.cargar(o));
+    if constexpr (F > 5) m = S::y(m, f5.cargar(o));
+    if constexpr (F > 6) m = S::y(m, f6.cargar(o));
+    S::emitirTodo(m, o, lCuenta, pSalida, n);
   }
   return n;
 }
+static_assert(cnMaxFiltros == 7, "barrer takes seven filters at most");
+
+// The loop fitted to the number of filters, as a plain function compiled for kind S where the
+// macro stands.
+#define ZV_BARRIDO(S)                                                                                \
+  size_t barrer##S(const BitsFiltro* f, int nFiltros, int64_t lCuenta, int32_t* pSalida) {           \
+    switch (nFiltros) {                                                                              \
+      case 1: return barrer<S, 1>(f, lCuenta, pSalida);                                              \
+      case 2: return barrer<S, 2>(f, lCuenta, pSalida);                                              \
+      case 3: return barrer<S, 3>(f, lCuenta, pSalida);                                              \
+      case 4: return barrer<S, 4>(f, lCuenta, pSalida);                                              \
+      case 5: return barrer<S, 5>(f, lCuenta, pSalida);                                              \
+      case 6: return barrer<S, 6>(f, lCuenta, pSalida);                                              \
+      default: return barrer<S, 7>(f, lCuenta, pSalida);                                             \
+    }                                                                                                \
+  }
+
+ZV_BARRIDO(Portable)
 
 #ifdef ZV_X86
-// Every x86-64 processor: 16 skips at once.
-size_t barrerSse2(const uint8_t* a, const uint8_t* b, const uint8_t* c, int64_t lCuenta, int32_t* pSalida) {
-  size_t n = 0;
-  for (int64_t d0 = 0; d0 < lCuenta; d0 += 16) {
-    const auto x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + d0));
-    const auto y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + d0));
-    const auto z = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + d0));
-    const auto lMascara = static_cast<uint32_t>(_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(x, y), z)));
-    if (__builtin_expect(lMascara != 0, 0)) emitir(lMascara, d0, lCuenta, pSalida, n);
+#pragma GCC push_options
+#pragma GCC target("avx2")
+// x86-64 processors with AVX2: 256 skips at once.
+struct Avx2 {
+  using V = __m256i;
+  static constexpr int cnAncho = 256;
+  struct Filtro {
+    const uint8_t* p;
+    __m128i nAbajo, nArriba;
+    explicit Filtro(const BitsFiltro& f)
+        : p(f.p), nAbajo(_mm_cvtsi32_si128(static_cast<int>(f.nBit))), nArriba(_mm_cvtsi32_si128(8 - static_cast<int>(f.nBit))) {}
+    // Each 64-bit lane as in the portable loop.
+    V cargar(int64_t o) const {
+      const V a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + o / 8));
+      const V b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + o / 8 + 1));
+      return _mm256_or_si256(_mm256_srl_epi64(a, nAbajo), _mm256_sll_epi64(b, nArriba));
+    }
+  };
+  static V y(V a, V b) { return _mm256_and_si256(a, b); }
+  static void emitirTodo(V m, int64_t o, int64_t lCuenta, int32_t* pSalida, size_t& n) {
+    if (__builtin_expect(_mm256_testz_si256(m, m), 1)) return;
+    alignas(32) uint64_t w[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(w), m);
+    for (int i = 0; i < 4; ++i) emitir(w[i], o + 64 * i, lCuenta, pSalida, n);
   }
-  return n;
-}
+};
+ZV_BARRIDO(Avx2)
+#pragma GCC pop_options
 
-__attribute__((target("avx2"))) size_t barrerAvx2(const uint8_t* a, const uint8_t* b, const uint8_t* c,
-                                                  int64_t lCuenta, int32_t* pSalida) {
-  size_t n = 0;
-  for (int64_t d0 = 0; d0 < lCuenta; d0 += 32) {
-    const auto x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + d0));
-    const auto y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + d0));
-    const auto z = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c + d0));
-    const auto lMascara = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_and_si256(_mm256_and_si256(x, y), z)));
-    if (__builtin_expect(lMascara != 0, 0)) emitir(lMascara, d0, lCuenta, pSalida, n);
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512bw")
+// x86-64 processors with AVX-512: 512 skips at once.
+struct Avx512 {
+  using V = __m512i;
+  static constexpr int cnAncho = 512;
+  struct Filtro {
+    const uint8_t* p;
+    __m128i nAbajo, nArriba;
+    explicit Filtro(const BitsFiltro& f)
+        : p(f.p), nAbajo(_mm_cvtsi32_si128(static_cast<int>(f.nBit))), nArriba(_mm_cvtsi32_si128(8 - static_cast<int>(f.nBit))) {}
+    V cargar(int64_t o) const {
+      const V a = _mm512_loadu_si512(p + o / 8);
+      const V b = _mm512_loadu_si512(p + o / 8 + 1);
+      // The zero-masked forms with every lane kept: the plain ones trip a false warning of
+      // the compiler about their undefined source.
+      return _mm512_or_si512(_mm512_maskz_srl_epi64(0xFF, a, nAbajo), _mm512_maskz_sll_epi64(0xFF, b, nArriba));
+    }
+  };
+  static V y(V a, V b) { return _mm512_and_si512(a, b); }
+  static void emitirTodo(V m, int64_t o, int64_t lCuenta, int32_t* pSalida, size_t& n) {
+    unsigned nCarriles = _mm512_test_epi64_mask(m, m);
+    if (__builtin_expect(nCarriles == 0, 1)) return;
+    alignas(64) uint64_t w[8];
+    _mm512_store_si512(w, m);
+    for (; nCarriles != 0; nCarriles &= nCarriles - 1) {
+      const int i = __builtin_ctz(nCarriles);
+      emitir(w[i], o + 64 * i, lCuenta, pSalida, n);
+    }
   }
-  return n;
-}
-
-__attribute__((target("avx512f,avx512bw"))) size_t barrerAvx512(const uint8_t* a, const uint8_t* b,
-                                                                const uint8_t* c, int64_t lCuenta, int32_t* pSalida) {
-  size_t n = 0;
-  for (int64_t d0 = 0; d0 < lCuenta; d0 += 64) {
-    const auto x = _mm512_loadu_si512(a + d0);
-    const auto y = _mm512_loadu_si512(b + d0);
-    const auto z = _mm512_loadu_si512(c + d0);
-    const uint64_t lMascara = _mm512_test_epi8_mask(_mm512_and_si512(x, y), z);
-    if (__builtin_expect(lMascara != 0, 0)) emitir(lMascara, d0, lCuenta, pSalida, n);
-  }
-  return n;
-}
+};
+ZV_BARRIDO(Avx512)
+#pragma GCC pop_options
 #endif
 
 }  // namespace
@@ -113,8 +186,6 @@ FuncionBarrido gFuncionBarrido(NucleoSimd eNucleo) {
   if (!gbNucleoDisponible(eNucleo)) eNucleo = gNucleoPreferido();
   switch (eNucleo) {
 #ifdef ZV_X86
-    case NucleoSimd::Sse2:
-      return barrerSse2;
     case NucleoSimd::Avx2:
       return barrerAvx2;
     case NucleoSimd::Avx512:

@@ -56,13 +56,13 @@ void gComprobarTextoLetras(const std::vector<uint8_t>& texto, const std::string&
                         ", que no es ninguna letra hebrea");
 }
 
-std::vector<int32_t> gvComprobarPosiciones(const std::vector<uint8_t>& bytes, char cLetra,
-                                           const std::vector<uint8_t>& texto, const std::string& sRuta) {
+void gComprobarPosiciones(const std::vector<uint8_t>& bytes, char cLetra, const std::vector<uint8_t>& texto,
+                          const std::string& sRuta, std::vector<int32_t>& v) {
   const auto nLetra = static_cast<uint8_t>(cLetra);
   const auto lLongitud = static_cast<int64_t>(texto.size());
   // One pass without a branch per record: a record outside the text reads a letter inside it,
   // and only a file found damaged is walked again to tell where.
-  std::vector<int32_t> v(bytes.size() / 4);
+  v.resize(bytes.size() / 4);
   bool bDanado = lLongitud == 0 && !v.empty();
   const int64_t lUltima = std::max<int64_t>(lLongitud - 1, 0);
   int64_t lAnterior = 0;
@@ -97,5 +97,4 @@ std::vector<int32_t> gvComprobarPosiciones(const std::vector<uint8_t>& bytes, ch
   if (static_cast<int64_t>(v.size()) != lEnElTexto)
     danado(sRuta, "lista solo " + miles(static_cast<int64_t>(v.size())) + " de las " + miles(lEnElTexto) +
                       " apariciones de su letra en el texto");
-  return v;
 }

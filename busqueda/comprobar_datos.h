@@ -16,8 +16,14 @@
 void gComprobarTextoLetras(const std::vector<uint8_t>& texto, const std::string& sRuta);
 
 // The records of the position file of letter cLetra (4-byte little-endian letter numbers;
-// trailing bytes ignored). Throws ErrorEjecucion (cnFormatoNoValido) unless they are strictly
-// ascending, inside the text, each at a cLetra of the text, and every cLetra of the text is
-// listed.
-std::vector<int32_t> gvComprobarPosiciones(const std::vector<uint8_t>& bytes, char cLetra,
-                                           const std::vector<uint8_t>& texto, const std::string& sRuta);
+// trailing bytes ignored), into v (its storage reused). Throws ErrorEjecucion
+// (cnFormatoNoValido) unless they are strictly ascending, inside the text, each at a cLetra of
+// the text, and every cLetra of the text is listed.
+void gComprobarPosiciones(const std::vector<uint8_t>& bytes, char cLetra, const std::vector<uint8_t>& texto,
+                          const std::string& sRuta, std::vector<int32_t>& v);
+inline std::vector<int32_t> gvComprobarPosiciones(const std::vector<uint8_t>& bytes, char cLetra,
+                                                  const std::vector<uint8_t>& texto, const std::string& sRuta) {
+  std::vector<int32_t> v;
+  gComprobarPosiciones(bytes, cLetra, texto, sRuta, v);
+  return v;
+}

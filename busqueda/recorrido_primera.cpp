@@ -10,6 +10,9 @@ namespace {
 // Skips this large always fit the window: the term runs down one column.
 constexpr int64_t cnSaltoLejano = cnColumnasPano;
 
+// Words kept readable past the end of a filter's block, for the scan's last steps.
+constexpr int64_t cnPalabrasMargen = (cnRebaseBarrido + 7) / 8 + 1;
+
 int64_t divisionAbajo(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int64_t divisionArriba(int64_t a, int64_t b) { return -divisionAbajo(-a, b); }
 
@@ -26,53 +29,78 @@ bool estrictamenteCreciente(const std::vector<int32_t>& v) {
 
 }  // namespace
 
-RecorridoPrimera::RecorridoPrimera(const std::string& sTermino, std::vector<int32_t> vPosiciones2,
+RecorridoPrimera::RecorridoPrimera(NucleoSimd eNucleo) : fBarrido_(gFuncionBarrido(eNucleo)) {}
+
+RecorridoPrimera::RecorridoPrimera(const std::string& sTermino, const std::vector<int32_t>& vPosiciones2,
                                    const std::vector<uint8_t>& texto, double dNivel,
                                    const std::string& sEquivalencias, NucleoSimd eNucleo)
-    : sTermino_(sTermino),
-      n_(static_cast<int64_t>(sTermino.size())),
-      vPosiciones2_(std::move(vPosiciones2)),
-      texto_(texto),
-      lLongitud_(static_cast<int64_t>(texto.size())),
-      lNivel_(nivelEntero(dNivel)),
-      lSaltoCercano_(n_ > 1 ? (cnColumnasPano - 1) / (n_ - 1) : cnColumnasPano - 1),
-      fBarrido_(gFuncionBarrido(eNucleo)) {
+    : RecorridoPrimera(eNucleo) {
+  preparar(sTermino, vPosiciones2, texto, dNivel, sEquivalencias);
+}
+
+void RecorridoPrimera::preparar(const std::string& sTermino, const std::vector<int32_t>& vPosiciones2,
+                                const std::vector<uint8_t>& texto, double dNivel,
+                                const std::string& sEquivalencias) {
+  sTermino_ = sTermino;
+  n_ = static_cast<int64_t>(sTermino.size());
+  vPosiciones2_.assign(vPosiciones2.begin(), vPosiciones2.end());
+  texto_ = &texto;
+  lLongitud_ = static_cast<int64_t>(texto.size());
+  lNivel_ = nivelEntero(dNivel);
+  lSaltoCercano_ = n_ > 1 ? (cnColumnasPano - 1) / (n_ - 1) : cnColumnasPano - 1;
+
   // Letters 3 to n match their own code, or the text letter and the term letter side by side
   // in the equivalences (a letter and its own final form).
-  vAcepta_.resize(static_cast<size_t>(std::max<int64_t>(n_, 0)));
+  vAcepta_.resize(static_cast<size_t>(n_));
   for (int64_t k = 2; k < n_; ++k) {
     const char cTermino = sTermino_[static_cast<size_t>(k)];
-    for (int t = 0; t < 256; ++t) {
-      const std::string sPar{static_cast<char>(t), cTermino};
-      vAcepta_[static_cast<size_t>(k)][static_cast<size_t>(t)] =
-          static_cast<char>(t) == cTermino || sEquivalencias.find(sPar) != std::string::npos;
-    }
+    auto& acepta = vAcepta_[static_cast<size_t>(k)];
+    acepta.fill(false);
+    acepta[static_cast<uint8_t>(cTermino)] = true;
+    for (size_t i = 0; i + 1 < sEquivalencias.size(); ++i)
+      if (sEquivalencias[i + 1] == cTermino) acepta[static_cast<uint8_t>(sEquivalencias[i])] = true;
   }
 
   bRapido_ = n_ >= 2 && estrictamenteCreciente(vPosiciones2_) &&
              (vPosiciones2_.empty() || (vPosiciones2_.front() >= 1 && vPosiciones2_.back() <= lLongitud_));
+  nFiltros_ = 0;
   if (!bRapido_) return;
+  nFiltros_ = static_cast<int>(std::min<int64_t>(n_ - 1, cnMaxFiltros));
+  for (int64_t k = 1; k <= nFiltros_; ++k) prepararFiltro(k);
+  vCandidatos_.resize(static_cast<size_t>(std::clamp<int64_t>(lNivel_, 0, lLongitud_) + 1));
+}
 
-  // Filters of letters 2 to min(n, 4): letter k + 1 stands k skips after letter 1.
-  const int64_t nFiltros = std::min<int64_t>(n_ - 1, 3);
-  vFiltros_.resize(static_cast<size_t>(nFiltros));
-  for (int64_t k = 1; k <= nFiltros; ++k) {
-    Filtro& f = vFiltros_[static_cast<size_t>(k - 1)];
-    f.lPaso = k;
-    f.lBloque = lLongitud_ / k + 1 + cnRebaseBarrido;
-    f.datos.assign(static_cast<size_t>(k * f.lBloque), 0);
-    if (k == 1) {
-      for (const int32_t p : vPosiciones2_) f.datos[static_cast<size_t>(p)] = 0xFF;  // from its own file
-      continue;
-    }
-    const auto& acepta = vAcepta_[static_cast<size_t>(k)];
-    for (int64_t r = 0; r < k; ++r) {
-      uint8_t* pBloque = f.datos.data() + r * f.lBloque;
-      for (int64_t m = r == 0 ? 1 : 0, p = k * m + r; p <= lLongitud_; ++m, p += k)
-        pBloque[m] = acepta[texto_[static_cast<size_t>(p - 1)]] ? 0xFF : 0;
+// Letter k + 1 at stride k. Letter 2 comes from its own file (exact code), the later ones from
+// the text through what they accept.
+void RecorridoPrimera::prepararFiltro(int64_t k) {
+  Filtro& f = filtros_[static_cast<size_t>(k - 1)];
+  f.lPaso = k;
+  const int64_t lPalabrasUtiles = (lLongitud_ / k + 1 + 63) / 64;
+  f.lPalabrasBloque = lPalabrasUtiles + cnPalabrasMargen;
+  // Once as large as the text asks; later searches only write it again.
+  f.bits.resize(static_cast<size_t>(k * f.lPalabrasBloque));
+  uint64_t* pBits = f.bits.data();
+  if (k == 1) {
+    std::fill(f.bits.begin(), f.bits.end(), 0);
+    for (const int32_t p : vPosiciones2_) pBits[p / 64] |= uint64_t{1} << (p % 64);
+    return;
+  }
+  const auto& acepta = vAcepta_[static_cast<size_t>(k)];
+  const uint8_t* pTexto = texto_->data();
+  for (int64_t r = 0; r < k; ++r) {
+    uint64_t* pBloque = pBits + r * f.lPalabrasBloque;
+    // Letter number k m + r is text byte k m + r - 1; m runs from 0 (1 when r is 0) while
+    // that stays inside the text.
+    const int64_t mFin = r > lLongitud_ ? 0 : (lLongitud_ - r) / k + 1;
+    std::fill(pBloque, pBloque + f.lPalabrasBloque, 0);
+    for (int64_t m = r == 0 ? 1 : 0; m < mFin;) {
+      const int64_t mTope = std::min(mFin, (m / 64 + 1) * 64);
+      uint64_t lPalabra = 0;
+      for (const uint8_t* p = pTexto + k * m + r - 1; m < mTope; ++m, p += k)
+        lPalabra |= uint64_t{acepta[*p]} << (m % 64);
+      pBloque[(m - 1) / 64] = lPalabra;
     }
   }
-  vCandidatos_.resize(static_cast<size_t>(std::clamp<int64_t>(lNivel_, 0, lLongitud_) + 1));
 }
 
 int64_t RecorridoPrimera::paresFila(int64_t p1) const {
@@ -88,6 +116,15 @@ int64_t RecorridoPrimera::paresFila(int64_t p1) const {
              vPosiciones2_.begin();
   }
   return lHasta < c2 ? lHasta + 1 : c2;
+}
+
+int64_t RecorridoPrimera::paresFila(int64_t p1, size_t& iCursor) const {
+  if (!bRapido_) return paresFila(p1);
+  // Ascending records and rows: the first record beyond the row's limit only moves forward.
+  const int64_t lLimite = p1 + lNivel_;
+  const size_t c2 = vPosiciones2_.size();
+  while (iCursor < c2 && vPosiciones2_[iCursor] <= lLimite) ++iCursor;
+  return static_cast<int64_t>(iCursor < c2 ? iCursor + 1 : c2);
 }
 
 void RecorridoPrimera::coincidenciasFila(int64_t p1, std::vector<Coincidencia1>& v) const {
@@ -114,21 +151,18 @@ void RecorridoPrimera::coincidenciasRapidas(int64_t p1, std::vector<Coincidencia
                                 {-lSaltoCercano_, -1},
                                 {1, lSaltoCercano_},
                                 {cnSaltoLejano, lMaximo}};
-  const size_t nFiltros = vFiltros_.size();
+  BitsFiltro f[cnMaxFiltros];
   for (const auto& tramo : tramos) {
     const int64_t a = std::max(tramo[0], lMenor);
     const int64_t b = std::min(tramo[1], lMayor);
     if (a > b) continue;
-    const uint8_t* f[3];
-    for (size_t k = 0; k < 3; ++k) {
-      const Filtro& filtro = vFiltros_[std::min(k, nFiltros - 1)];
-      f[k] = filtro.en(p1 + filtro.lPaso * a);
-    }
-    const size_t nCandidatos = fBarrido_(f[0], f[1], f[2], b - a + 1, vCandidatos_.data());
+    // Every letter of the filters stands inside the text from skip a on.
+    for (int k = 0; k < nFiltros_; ++k) f[k] = filtros_[static_cast<size_t>(k)].en(p1 + (k + 1) * a);
+    const size_t nCandidatos = fBarrido_(f, nFiltros_, b - a + 1, vCandidatos_.data());
     for (size_t i = 0; i < nCandidatos; ++i) {
       const int64_t d = a + vCandidatos_[i];
       bool bCoincide = true;
-      for (auto k = static_cast<int64_t>(nFiltros) + 1; k < n_ && bCoincide; ++k)
+      for (int64_t k = nFiltros_ + 1; k < n_ && bCoincide; ++k)
         bCoincide = aceptaLetra(static_cast<size_t>(k), p1 + k * d);
       if (bCoincide) guardar(p1, d, v);
     }
