@@ -43,7 +43,7 @@ void RecorridoPrimera::preparar(const std::string& sTermino, const std::vector<i
                                 const std::string& sEquivalencias) {
   sTermino_ = sTermino;
   n_ = static_cast<int64_t>(sTermino.size());
-  vPosiciones2_.assign(vPosiciones2.begin(), vPosiciones2.end());
+  vPosiciones2_ = &vPosiciones2;
   texto_ = &texto;
   lLongitud_ = static_cast<int64_t>(texto.size());
   lNivel_ = nivelEntero(dNivel);
@@ -61,8 +61,8 @@ void RecorridoPrimera::preparar(const std::string& sTermino, const std::vector<i
       if (sEquivalencias[i + 1] == cTermino) acepta[static_cast<uint8_t>(sEquivalencias[i])] = true;
   }
 
-  bRapido_ = n_ >= 2 && estrictamenteCreciente(vPosiciones2_) &&
-             (vPosiciones2_.empty() || (vPosiciones2_.front() >= 1 && vPosiciones2_.back() <= lLongitud_));
+  bRapido_ = n_ >= 2 && estrictamenteCreciente(*vPosiciones2_) &&
+             (vPosiciones2_->empty() || (vPosiciones2_->front() >= 1 && vPosiciones2_->back() <= lLongitud_));
   nFiltros_ = 0;
   if (!bRapido_) return;
   nFiltros_ = static_cast<int>(std::min<int64_t>(n_ - 1, cnMaxFiltros));
@@ -82,7 +82,7 @@ void RecorridoPrimera::prepararFiltro(int64_t k) {
   uint64_t* pBits = f.bits.data();
   if (k == 1) {
     std::fill(f.bits.begin(), f.bits.end(), 0);
-    for (const int32_t p : vPosiciones2_) pBits[p / 64] |= uint64_t{1} << (p % 64);
+    for (const int32_t p : *vPosiciones2_) pBits[p / 64] |= uint64_t{1} << (p % 64);
     return;
   }
   const auto& acepta = vAcepta_[static_cast<size_t>(k)];
@@ -105,15 +105,15 @@ void RecorridoPrimera::prepararFiltro(int64_t k) {
 
 int64_t RecorridoPrimera::paresFila(int64_t p1) const {
   const int64_t lLimite = p1 + lNivel_;
-  const auto c2 = static_cast<int64_t>(vPosiciones2_.size());
+  const auto c2 = static_cast<int64_t>(vPosiciones2_->size());
   int64_t lHasta;
   if (bRapido_) {
-    lHasta = std::upper_bound(vPosiciones2_.begin(), vPosiciones2_.end(), lLimite,
+    lHasta = std::upper_bound(vPosiciones2_->begin(), vPosiciones2_->end(), lLimite,
                               [](int64_t v, int32_t p) { return v < p; }) -
-             vPosiciones2_.begin();
+             vPosiciones2_->begin();
   } else {
-    lHasta = std::find_if(vPosiciones2_.begin(), vPosiciones2_.end(), [&](int32_t p) { return p > lLimite; }) -
-             vPosiciones2_.begin();
+    lHasta = std::find_if(vPosiciones2_->begin(), vPosiciones2_->end(), [&](int32_t p) { return p > lLimite; }) -
+             vPosiciones2_->begin();
   }
   return lHasta < c2 ? lHasta + 1 : c2;
 }
@@ -122,8 +122,8 @@ int64_t RecorridoPrimera::paresFila(int64_t p1, size_t& iCursor) const {
   if (!bRapido_) return paresFila(p1);
   // Ascending records and rows: the first record beyond the row's limit only moves forward.
   const int64_t lLimite = p1 + lNivel_;
-  const size_t c2 = vPosiciones2_.size();
-  while (iCursor < c2 && vPosiciones2_[iCursor] <= lLimite) ++iCursor;
+  const size_t c2 = vPosiciones2_->size();
+  while (iCursor < c2 && (*vPosiciones2_)[iCursor] <= lLimite) ++iCursor;
   return static_cast<int64_t>(iCursor < c2 ? iCursor + 1 : c2);
 }
 
@@ -151,13 +151,22 @@ void RecorridoPrimera::coincidenciasRapidas(int64_t p1, std::vector<Coincidencia
                                 {-lSaltoCercano_, -1},
                                 {1, lSaltoCercano_},
                                 {cnSaltoLejano, lMaximo}};
+  // Letter k + 1 stands at p1 + k d = k (q + d) + r, with p1 = k q + r and 0 <= r < k: bit
+  // q + d of block r. (A damaged first file may give a row p1 below 1.)
+  const uint8_t* pBloques[cnMaxFiltros];
+  int64_t lBase[cnMaxFiltros];
+  for (int k = 0; k < nFiltros_; ++k) {
+    const Filtro& filtro = filtros_[static_cast<size_t>(k)];
+    lBase[k] = divisionAbajo(p1, filtro.lPaso);
+    pBloques[k] = filtro.bloque(p1 - filtro.lPaso * lBase[k]);
+  }
   BitsFiltro f[cnMaxFiltros];
   for (const auto& tramo : tramos) {
     const int64_t a = std::max(tramo[0], lMenor);
     const int64_t b = std::min(tramo[1], lMayor);
     if (a > b) continue;
     // Every letter of the filters stands inside the text from skip a on.
-    for (int k = 0; k < nFiltros_; ++k) f[k] = filtros_[static_cast<size_t>(k)].en(p1 + (k + 1) * a);
+    for (int k = 0; k < nFiltros_; ++k) f[k] = Filtro::en(pBloques[k], lBase[k] + a);
     const size_t nCandidatos = fBarrido_(f, nFiltros_, b - a + 1, vCandidatos_.data());
     for (size_t i = 0; i < nCandidatos; ++i) {
       const int64_t d = a + vCandidatos_[i];
@@ -170,7 +179,7 @@ void RecorridoPrimera::coincidenciasRapidas(int64_t p1, std::vector<Coincidencia
 }
 
 void RecorridoPrimera::coincidenciasPorPares(int64_t p1, std::vector<Coincidencia1>& v) const {
-  for (const int32_t p2 : vPosiciones2_) {
+  for (const int32_t p2 : *vPosiciones2_) {
     const int64_t d = p2 - p1;
     if (d > lNivel_) return;
     const int64_t s = d < 0 ? -d : d;

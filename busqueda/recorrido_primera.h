@@ -34,8 +34,9 @@ class RecorridoPrimera {
   RecorridoPrimera& operator=(const RecorridoPrimera&) = delete;
 
   // Sets up the walk of one search. sTermino: letters 1 to n; vPosiciones2: the records of
-  // letter 2; texto: the letter text (kept alive by the caller while the walk runs); dNivel:
-  // the largest skip; sEquivalencias: the letter / final-form pairs that letters 3 to n accept.
+  // letter 2, and texto: the letter text (both kept alive and unchanged by the caller while the
+  // walk runs); dNivel: the largest skip; sEquivalencias: the letter / final-form pairs that
+  // letters 3 to n accept.
   void preparar(const std::string& sTermino, const std::vector<int32_t>& vPosiciones2,
                 const std::vector<uint8_t>& texto, double dNivel, const std::string& sEquivalencias);
 
@@ -49,7 +50,7 @@ class RecorridoPrimera {
   void coincidenciasFila(int64_t p1, std::vector<Coincidencia1>& v) const;
 
   // The records of letter 2: the pairs of every row.
-  int64_t columnas() const { return static_cast<int64_t>(vPosiciones2_.size()); }
+  int64_t columnas() const { return static_cast<int64_t>(vPosiciones2_->size()); }
   // The level in whole skips.
   int64_t nivel() const { return lNivel_; }
   bool esRapido() const { return bRapido_; }
@@ -62,11 +63,11 @@ class RecorridoPrimera {
     int64_t lPaso = 1;
     int64_t lPalabrasBloque = 0;  // 64-bit words a block, its margin included
     std::vector<uint64_t> bits;
-    BitsFiltro en(int64_t lPosicion) const {
-      const int64_t m = lPosicion / lPaso;
-      const auto* pBloque = reinterpret_cast<const uint8_t*>(bits.data() + (lPosicion % lPaso) * lPalabrasBloque);
-      return {pBloque + m / 8, static_cast<unsigned>(m % 8)};
+    // Bit m of block r stands for letter number lPaso m + r.
+    const uint8_t* bloque(int64_t r) const {
+      return reinterpret_cast<const uint8_t*>(bits.data() + r * lPalabrasBloque);
     }
+    static BitsFiltro en(const uint8_t* pBloque, int64_t m) { return {pBloque + m / 8, static_cast<unsigned>(m % 8)}; }
   };
 
   bool aceptaLetra(size_t k, int64_t lPosicion) const {
@@ -79,7 +80,7 @@ class RecorridoPrimera {
 
   std::string sTermino_;
   int64_t n_ = 0;
-  std::vector<int32_t> vPosiciones2_;
+  const std::vector<int32_t>* vPosiciones2_ = nullptr;
   const std::vector<uint8_t>* texto_ = nullptr;
   int64_t lLongitud_ = 0;
   int64_t lNivel_ = 0;
