@@ -248,6 +248,8 @@ void terminar(Ficheros& ficheros) {
 
 }  // namespace
 
+void gFijarNucleoPrimera(NucleoSimd eNucleo) { memoria().filas.fijarNucleo(eNucleo); }
+
 void gBuscar1() {
   gMostrarEstado("Buscando...", 0);
   gbAbortar = false;

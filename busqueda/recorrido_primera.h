@@ -54,6 +54,8 @@ class RecorridoPrimera {
   // The level in whole skips.
   int64_t nivel() const { return lNivel_; }
   bool esRapido() const { return bRapido_; }
+  // The kind of vector loop of the scan; a kind this processor lacks gives the preferred one.
+  void fijarNucleo(NucleoSimd eNucleo) { fBarrido_ = gFuncionBarrido(eNucleo); }
 
  private:
   // Letter k + 1 of the term, which stands k skips after letter 1: bit m of block r set where
@@ -93,3 +95,7 @@ class RecorridoPrimera {
   FuncionBarrido fBarrido_;
   mutable std::vector<int32_t> vCandidatos_;
 };
+
+// The kind of vector loop of the program's first search: the widest this processor runs,
+// unless tests and benchmarks choose another.
+void gFijarNucleoPrimera(NucleoSimd eNucleo);
