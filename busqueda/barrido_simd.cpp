@@ -54,8 +54,8 @@ struct Portable {
 template <class S, int F>
 [[gnu::always_inline]] inline size_t barrer(const BitsFiltro* filtros, int64_t lCuenta, int32_t* pSalida) {
   // Local copies, held in registers over the whole loop.
-  const typename S::Filtro f0(filtros[0]);
-  const typename S::Filtro f1(filtros[F > 1 ? 1 : 0]), f2(filtros[F > 2 ? 2 : 0]), f3(filtros[F > 3 ? 3 : 0]),
+  typename S::Filtro f0(filtros[0]);
+  typename S::Filtro f1(filtros[F > 1 ? 1 : 0]), f2(filtros[F > 2 ? 2 : 0]), f3(filtros[F > 3 ? 3 : 0]),
       f4(filtros[F > 4 ? 4 : 0]), f5(filtros[F > 5 ? 5 : 0]), f6(filtros[F > 6 ? 6 : 0]);
   size_t n = 0;
   for (int64_t o = 0; o < lCuenta; o += S::cnAncho) {
@@ -125,17 +125,27 @@ ZV_BARRIDO(Avx2)
 struct Avx512 {
   using V = __m512i;
   static constexpr int cnAncho = 512;
+  // Read in order, 512 bits a step: each vector is loaded once, and each lane takes its top
+  // bits from the next lane (the next vector's first, for the last lane).
   struct Filtro {
     const uint8_t* p;
     __m128i nAbajo, nArriba;
+    V actual;
     explicit Filtro(const BitsFiltro& f)
-        : p(f.p), nAbajo(_mm_cvtsi32_si128(static_cast<int>(f.nBit))), nArriba(_mm_cvtsi32_si128(8 - static_cast<int>(f.nBit))) {}
-    V cargar(int64_t o) const {
-      const V a = _mm512_loadu_si512(p + o / 8);
-      const V b = _mm512_loadu_si512(p + o / 8 + 1);
+        : p(f.p),
+          nAbajo(_mm_cvtsi32_si128(static_cast<int>(f.nBit))),
+          nArriba(_mm_cvtsi32_si128(64 - static_cast<int>(f.nBit))),  // 64: nothing
+          actual(_mm512_loadu_si512(f.p)) {}
+    // The bits from bit o on, o being 0, 512, 1024... in turn.
+    V cargar(int64_t o) {
+      const V siguiente = _mm512_loadu_si512(p + o / 8 + 64);
       // The zero-masked forms with every lane kept: the plain ones trip a false warning of
       // the compiler about their undefined source.
-      return _mm512_or_si512(_mm512_maskz_srl_epi64(0xFF, a, nAbajo), _mm512_maskz_sll_epi64(0xFF, b, nArriba));
+      const V vecinos = _mm512_maskz_alignr_epi64(0xFF, siguiente, actual, 1);
+      const V bits = _mm512_or_si512(_mm512_maskz_srl_epi64(0xFF, actual, nAbajo),
+                                     _mm512_maskz_sll_epi64(0xFF, vecinos, nArriba));
+      actual = siguiente;
+      return bits;
     }
   };
   static V y(V a, V b) { return _mm512_and_si512(a, b); }
