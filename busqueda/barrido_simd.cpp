@@ -1,5 +1,6 @@
 #include "busqueda/barrido_simd.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -89,6 +90,25 @@ static_assert(cnMaxFiltros == 7, "barrer takes seven filters at most");
 
 ZV_BARRIDO(Portable)
 
+// Any processor: letter by letter, each block read at its stride.
+void filtroPortable(const uint8_t* pTexto, int64_t lLongitud, const bool* acepta, int64_t lPaso, uint64_t* pBits,
+                    int64_t lPalabrasBloque) {
+  for (int64_t r = 0; r < lPaso; ++r) {
+    uint64_t* pBloque = pBits + r * lPalabrasBloque;
+    std::fill(pBloque, pBloque + lPalabrasBloque, 0);
+    // Letter number k m + r is text byte k m + r - 1; m runs from 0 (1 when r is 0) while
+    // that stays inside the text.
+    const int64_t mFin = r > lLongitud ? 0 : (lLongitud - r) / lPaso + 1;
+    for (int64_t m = r == 0 ? 1 : 0; m < mFin;) {
+      const int64_t mTope = std::min(mFin, (m / 64 + 1) * 64);
+      uint64_t lPalabra = 0;
+      for (const uint8_t* p = pTexto + lPaso * m + r - 1; m < mTope; ++m, p += lPaso)
+        lPalabra |= uint64_t{acepta[*p]} << (m % 64);
+      pBloque[(m - 1) / 64] = lPalabra;
+    }
+  }
+}
+
 #ifdef ZV_X86
 #pragma GCC push_options
 #pragma GCC target("avx2")
@@ -161,10 +181,71 @@ struct Avx512 {
   }
 };
 ZV_BARRIDO(Avx512)
+
+// 64 letters at a time: the accepted letters among letter numbers 64 w to 64 w + 63 as one
+// word, from which the bits of a block are picked out with pext. More accepted codes than
+// a letter and its final form go the portable way.
+#pragma GCC target("avx512f,avx512bw,bmi2")
+void filtroAvx512(const uint8_t* pTexto, int64_t lLongitud, const bool* acepta, int64_t lPaso, uint64_t* pBits,
+                  int64_t lPalabrasBloque) {
+  constexpr int cnMaxCodigos = 4;
+  __m512i codigos[cnMaxCodigos];
+  int nCodigos = 0;
+  for (int c = 0; c < 256; ++c) {
+    if (!acepta[c]) continue;
+    if (nCodigos == cnMaxCodigos) return filtroPortable(pTexto, lLongitud, acepta, lPaso, pBits, lPalabrasBloque);
+    codigos[nCodigos++] = _mm512_set1_epi8(static_cast<char>(c));
+  }
+  // Positions q, q + k, ... of a word, for each first q below k.
+  uint64_t mascaras[cnMaxFiltros + 1];
+  for (int64_t q = 0; q < lPaso; ++q) {
+    mascaras[q] = 0;
+    for (int64_t j = q; j < 64; j += lPaso) mascaras[q] |= uint64_t{1} << j;
+  }
+  const int64_t nPalabras = lLongitud / 64 + 1;  // letter numbers 0 to lLongitud
+  for (int64_t r = 0; r < lPaso; ++r) {
+    uint64_t* pBloque = pBits + r * lPalabrasBloque;
+    uint64_t* pSalida = pBloque;
+    uint64_t lAcumulado = 0;
+    int nLlenos = 0;
+    // The first letter number of block r in word w is 64 w + q.
+    const int64_t lSalto64 = 64 % lPaso;
+    for (int64_t w = 0, q = r; w < nPalabras; ++w, q = q >= lSalto64 ? q - lSalto64 : q - lSalto64 + lPaso) {
+      // Letter number 64 w + j is text byte 64 w + j - 1, read only for 1 to lLongitud.
+      const int64_t lPrimera = 64 * w;
+      __mmask64 kDentro = ~__mmask64{0};
+      if (lPrimera == 0) kDentro &= ~__mmask64{1};
+      if (lLongitud - lPrimera < 63) kDentro &= (__mmask64{1} << (lLongitud - lPrimera + 1)) - 1;
+      const __m512i x = _mm512_maskz_loadu_epi8(kDentro, pTexto + lPrimera - 1);
+      uint64_t lLetras = 0;
+      for (int i = 0; i < nCodigos; ++i) lLetras |= _mm512_mask_cmpeq_epi8_mask(kDentro, x, codigos[i]);
+      const uint64_t lBits = _pext_u64(lLetras, mascaras[q]);
+      const int nBits = __builtin_popcountll(mascaras[q]);
+      lAcumulado |= lBits << nLlenos;
+      if (nLlenos + nBits >= 64) {
+        *pSalida++ = lAcumulado;
+        lAcumulado = nLlenos == 0 ? 0 : lBits >> (64 - nLlenos);
+        nLlenos += nBits - 64;
+      } else {
+        nLlenos += nBits;
+      }
+    }
+    if (nLlenos > 0) *pSalida++ = lAcumulado;
+    std::fill(pSalida, pBloque + lPalabrasBloque, 0);
+  }
+}
 #pragma GCC pop_options
 #endif
 
 }  // namespace
+
+FuncionFiltro gFuncionFiltro(NucleoSimd eNucleo) {
+  if (!gbNucleoDisponible(eNucleo)) eNucleo = gNucleoPreferido();
+#ifdef ZV_X86
+  if (eNucleo == NucleoSimd::Avx512) return filtroAvx512;
+#endif
+  return filtroPortable;
+}
 
 bool gbNucleoDisponible(NucleoSimd eNucleo) {
   switch (eNucleo) {
@@ -176,7 +257,7 @@ bool gbNucleoDisponible(NucleoSimd eNucleo) {
     case NucleoSimd::Avx2:
       return __builtin_cpu_supports("avx2");
     case NucleoSimd::Avx512:
-      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi2");
 #endif
     default:
       return false;

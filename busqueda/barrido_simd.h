@@ -30,9 +30,17 @@ using FuncionBarrido = size_t (*)(const BitsFiltro* filtros, int nFiltros, int64
 
 constexpr int64_t cnRebaseBarrido = 136;
 
+// A filter of a later letter of the term: bit m of block r (r from 0 to lPaso - 1, each block
+// lPalabrasBloque words long) set where letter number lPaso m + r of the text (1 to lLongitud)
+// holds a code the letter accepts (acepta[code]); every other bit of the blocks clear.
+using FuncionFiltro = void (*)(const uint8_t* pTexto, int64_t lLongitud, const bool* acepta, int64_t lPaso,
+                               uint64_t* pBits, int64_t lPalabrasBloque);
+
 bool gbNucleoDisponible(NucleoSimd eNucleo);
 // The widest kind this processor runs.
 NucleoSimd gNucleoPreferido();
 // The loop of that kind (SSE2 processors run the portable one, as fast there on 64-bit words);
 // a kind this processor lacks gives the preferred one.
 FuncionBarrido gFuncionBarrido(NucleoSimd eNucleo);
+// The filter builder of that kind (AVX-512 processors take 64 letters at a time, the others one).
+FuncionFiltro gFuncionFiltro(NucleoSimd eNucleo);

@@ -29,7 +29,7 @@ bool estrictamenteCreciente(const std::vector<int32_t>& v) {
 
 }  // namespace
 
-RecorridoPrimera::RecorridoPrimera(NucleoSimd eNucleo) : fBarrido_(gFuncionBarrido(eNucleo)) {}
+RecorridoPrimera::RecorridoPrimera(NucleoSimd eNucleo) { fijarNucleo(eNucleo); }
 
 RecorridoPrimera::RecorridoPrimera(const std::string& sTermino, const std::vector<int32_t>& vPosiciones2,
                                    const std::vector<uint8_t>& texto, double dNivel,
@@ -85,22 +85,7 @@ void RecorridoPrimera::prepararFiltro(int64_t k) {
     for (const int32_t p : *vPosiciones2_) pBits[p / 64] |= uint64_t{1} << (p % 64);
     return;
   }
-  const auto& acepta = vAcepta_[static_cast<size_t>(k)];
-  const uint8_t* pTexto = texto_->data();
-  for (int64_t r = 0; r < k; ++r) {
-    uint64_t* pBloque = pBits + r * f.lPalabrasBloque;
-    // Letter number k m + r is text byte k m + r - 1; m runs from 0 (1 when r is 0) while
-    // that stays inside the text.
-    const int64_t mFin = r > lLongitud_ ? 0 : (lLongitud_ - r) / k + 1;
-    std::fill(pBloque, pBloque + f.lPalabrasBloque, 0);
-    for (int64_t m = r == 0 ? 1 : 0; m < mFin;) {
-      const int64_t mTope = std::min(mFin, (m / 64 + 1) * 64);
-      uint64_t lPalabra = 0;
-      for (const uint8_t* p = pTexto + k * m + r - 1; m < mTope; ++m, p += k)
-        lPalabra |= uint64_t{acepta[*p]} << (m % 64);
-      pBloque[(m - 1) / 64] = lPalabra;
-    }
-  }
+  fFiltro_(texto_->data(), lLongitud_, vAcepta_[static_cast<size_t>(k)].data(), k, pBits, f.lPalabrasBloque);
 }
 
 int64_t RecorridoPrimera::paresFila(int64_t p1) const {

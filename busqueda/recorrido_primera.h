@@ -55,7 +55,10 @@ class RecorridoPrimera {
   int64_t nivel() const { return lNivel_; }
   bool esRapido() const { return bRapido_; }
   // The kind of vector loop of the scan; a kind this processor lacks gives the preferred one.
-  void fijarNucleo(NucleoSimd eNucleo) { fBarrido_ = gFuncionBarrido(eNucleo); }
+  void fijarNucleo(NucleoSimd eNucleo) {
+    fBarrido_ = gFuncionBarrido(eNucleo);
+    fFiltro_ = gFuncionFiltro(eNucleo);
+  }
 
  private:
   // Letter k + 1 of the term, which stands k skips after letter 1: bit m of block r set where
@@ -93,6 +96,7 @@ class RecorridoPrimera {
   int nFiltros_ = 0;
   std::array<Filtro, cnMaxFiltros> filtros_;  // letters 2 to nFiltros_ + 1
   FuncionBarrido fBarrido_;
+  FuncionFiltro fFiltro_;
   mutable std::vector<int32_t> vCandidatos_;
 };
 
