@@ -136,9 +136,9 @@ void BM_Filas(benchmark::State& estado, const Termino& t, NucleoSimd eNucleo) {
   const DatosPrimera& d = datos();
   const std::string sTermino = gRecorridoLiteral(d, t.letras, -1, gsEquivalencias).sTermino;  // after the cost choice
   const auto vFilas = posiciones(d.ficherosLetra.at(static_cast<uint8_t>(sTermino[0])));
-  const auto vColumnas = posiciones(d.ficherosLetra.at(static_cast<uint8_t>(sTermino[1])));
   std::vector<Coincidencia1> v;
-  const RecorridoPrimera filas(sTermino, vColumnas, *d.texto, t.nivel, gsEquivalencias, eNucleo);
+  const RecorridoPrimera filas(sTermino, Registros(d.ficherosLetra.at(static_cast<uint8_t>(sTermino[1]))), *d.texto,
+                               t.nivel, gsEquivalencias, eNucleo);
   for (auto _ : estado) {
     v.clear();
     for (const int32_t p1 : vFilas) filas.coincidenciasFila(p1, v);
@@ -156,8 +156,9 @@ void BM_ComprobarDatos(benchmark::State& estado, const Termino& t) {
   size_t n = 0;
   for (auto _ : estado) {
     gComprobarTextoLetras(*d.texto, "PENTA.H");
-    n = gvComprobarPosiciones(bytes1, sTermino[0], *d.texto, "1").size() +
-        gvComprobarPosiciones(bytes2, sTermino[1], *d.texto, "2").size();
+    gComprobarPosiciones(bytes1, sTermino[0], *d.texto, "1");
+    gComprobarPosiciones(bytes2, sTermino[1], *d.texto, "2");
+    n = bytes1.size() / 4 + bytes2.size() / 4;
     benchmark::DoNotOptimize(n);
   }
   estado.counters["registros"] = static_cast<double>(n);

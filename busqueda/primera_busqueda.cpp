@@ -66,8 +66,6 @@ bool elegirExtremo() {
 // only written again.
 struct Memoria {
   std::shared_ptr<std::vector<uint8_t>> letra1, letra2, texto;  // the files as read
-  std::vector<int32_t> vFilas;                                   // the records of letter 1
-  std::vector<int32_t> vColumnas;                                // those of letter 2
   RecorridoPrimera filas;
 };
 
@@ -154,13 +152,13 @@ class Recorrido {
   explicit Recorrido(const Ficheros& ficheros)
       : ficheros_(ficheros),
         texto_(textoComprobado(ficheros)),
+        letra1_(gDatosFichero(ficheros.nLetra1)),
+        letra2_(gDatosFichero(ficheros.nLetra2)),
         filas_(memoria().filas),
-        vFilas_(memoria().vFilas) {
-    Memoria& m = memoria();
-    gComprobarPosiciones(*gDatosFichero(ficheros.nLetra1), gsBusquedaHebAltSE1[0], *texto_, ficheros.sRuta1, vFilas_);
-    gComprobarPosiciones(*gDatosFichero(ficheros.nLetra2), gsBusquedaHebAltSE1[1], *texto_, ficheros.sRuta2,
-                         m.vColumnas);
-    filas_.preparar(gsBusquedaHebAltSE1, m.vColumnas, *texto_, gdDistanciaMaxima, gsEquivalencias);
+        vFilas_(*letra1_) {
+    gComprobarPosiciones(*letra1_, gsBusquedaHebAltSE1[0], *texto_, ficheros.sRuta1);
+    gComprobarPosiciones(*letra2_, gsBusquedaHebAltSE1[1], *texto_, ficheros.sRuta2);
+    filas_.preparar(gsBusquedaHebAltSE1, Registros(*letra2_), *texto_, gdDistanciaMaxima, gsEquivalencias);
     lColumnas_ = filas_.columnas();
     progreso_.emplace(static_cast<double>(vFilas_.size()) * static_cast<double>(lColumnas_));
     // A row scans up to twice the level's skips: counted as one pass of the yield per
@@ -215,9 +213,9 @@ class Recorrido {
   }
 
   const Ficheros& ficheros_;
-  ContenidoFichero texto_;
+  ContenidoFichero texto_, letra1_, letra2_;  // held while the walk reads them
   RecorridoPrimera& filas_;
-  std::vector<int32_t>& vFilas_;
+  Registros vFilas_;
   int64_t lColumnas_ = 0;
   std::optional<Progreso> progreso_;
   uint32_t nPesoFila_ = 1;

@@ -23,27 +23,29 @@ int64_t nivelEntero(double dNivel) {
   return static_cast<int64_t>(std::floor(std::clamp(dNivel, -cdTope, cdTope)));
 }
 
-bool estrictamenteCreciente(const std::vector<int32_t>& v) {
-  return std::adjacent_find(v.begin(), v.end(), [](int32_t a, int32_t b) { return a >= b; }) == v.end();
+bool estrictamenteCreciente(const Registros& v) {
+  for (size_t r = 1; r < v.size(); ++r)
+    if (v[r - 1] >= v[r]) return false;
+  return true;
 }
 
 }  // namespace
 
 RecorridoPrimera::RecorridoPrimera(NucleoSimd eNucleo) { fijarNucleo(eNucleo); }
 
-RecorridoPrimera::RecorridoPrimera(const std::string& sTermino, const std::vector<int32_t>& vPosiciones2,
+RecorridoPrimera::RecorridoPrimera(const std::string& sTermino, Registros posiciones2,
                                    const std::vector<uint8_t>& texto, double dNivel,
                                    const std::string& sEquivalencias, NucleoSimd eNucleo)
     : RecorridoPrimera(eNucleo) {
-  preparar(sTermino, vPosiciones2, texto, dNivel, sEquivalencias);
+  preparar(sTermino, posiciones2, texto, dNivel, sEquivalencias);
 }
 
-void RecorridoPrimera::preparar(const std::string& sTermino, const std::vector<int32_t>& vPosiciones2,
+void RecorridoPrimera::preparar(const std::string& sTermino, Registros posiciones2,
                                 const std::vector<uint8_t>& texto, double dNivel,
                                 const std::string& sEquivalencias) {
   sTermino_ = sTermino;
   n_ = static_cast<int64_t>(sTermino.size());
-  vPosiciones2_ = &vPosiciones2;
+  posiciones2_ = posiciones2;
   texto_ = &texto;
   lLongitud_ = static_cast<int64_t>(texto.size());
   lNivel_ = nivelEntero(dNivel);
@@ -61,8 +63,8 @@ void RecorridoPrimera::preparar(const std::string& sTermino, const std::vector<i
       if (sEquivalencias[i + 1] == cTermino) acepta[static_cast<uint8_t>(sEquivalencias[i])] = true;
   }
 
-  bRapido_ = n_ >= 2 && estrictamenteCreciente(*vPosiciones2_) &&
-             (vPosiciones2_->empty() || (vPosiciones2_->front() >= 1 && vPosiciones2_->back() <= lLongitud_));
+  const Registros& v = posiciones2_;
+  bRapido_ = n_ >= 2 && estrictamenteCreciente(v) && (v.empty() || (v[0] >= 1 && v[v.size() - 1] <= lLongitud_));
   nFiltros_ = 0;
   if (!bRapido_) return;
   nFiltros_ = static_cast<int>(std::min<int64_t>(n_ - 1, cnMaxFiltros));
@@ -82,7 +84,10 @@ void RecorridoPrimera::prepararFiltro(int64_t k) {
   uint64_t* pBits = f.bits.data();
   if (k == 1) {
     std::fill(f.bits.begin(), f.bits.end(), 0);
-    for (const int32_t p : *vPosiciones2_) pBits[p / 64] |= uint64_t{1} << (p % 64);
+    for (size_t r = 0; r < posiciones2_.size(); ++r) {
+      const int32_t p = posiciones2_[r];
+      pBits[p / 64] |= uint64_t{1} << (p % 64);
+    }
     return;
   }
   fFiltro_(texto_->data(), lLongitud_, vAcepta_[static_cast<size_t>(k)].data(), k, pBits, f.lPalabrasBloque);
@@ -90,15 +95,18 @@ void RecorridoPrimera::prepararFiltro(int64_t k) {
 
 int64_t RecorridoPrimera::paresFila(int64_t p1) const {
   const int64_t lLimite = p1 + lNivel_;
-  const auto c2 = static_cast<int64_t>(vPosiciones2_->size());
-  int64_t lHasta;
+  const auto c2 = static_cast<int64_t>(posiciones2_.size());
+  int64_t lHasta = 0;  // the first record beyond the limit
   if (bRapido_) {
-    lHasta = std::upper_bound(vPosiciones2_->begin(), vPosiciones2_->end(), lLimite,
-                              [](int64_t v, int32_t p) { return v < p; }) -
-             vPosiciones2_->begin();
+    for (int64_t lFin = c2; lHasta < lFin;) {
+      const int64_t lMitad = lHasta + (lFin - lHasta) / 2;
+      if (posiciones2_[static_cast<size_t>(lMitad)] <= lLimite)
+        lHasta = lMitad + 1;
+      else
+        lFin = lMitad;
+    }
   } else {
-    lHasta = std::find_if(vPosiciones2_->begin(), vPosiciones2_->end(), [&](int32_t p) { return p > lLimite; }) -
-             vPosiciones2_->begin();
+    while (lHasta < c2 && posiciones2_[static_cast<size_t>(lHasta)] <= lLimite) ++lHasta;
   }
   return lHasta < c2 ? lHasta + 1 : c2;
 }
@@ -107,8 +115,8 @@ int64_t RecorridoPrimera::paresFila(int64_t p1, size_t& iCursor) const {
   if (!bRapido_) return paresFila(p1);
   // Ascending records and rows: the first record beyond the row's limit only moves forward.
   const int64_t lLimite = p1 + lNivel_;
-  const size_t c2 = vPosiciones2_->size();
-  while (iCursor < c2 && (*vPosiciones2_)[iCursor] <= lLimite) ++iCursor;
+  const size_t c2 = posiciones2_.size();
+  while (iCursor < c2 && posiciones2_[iCursor] <= lLimite) ++iCursor;
   return static_cast<int64_t>(iCursor < c2 ? iCursor + 1 : c2);
 }
 
@@ -164,8 +172,8 @@ void RecorridoPrimera::coincidenciasRapidas(int64_t p1, std::vector<Coincidencia
 }
 
 void RecorridoPrimera::coincidenciasPorPares(int64_t p1, std::vector<Coincidencia1>& v) const {
-  for (const int32_t p2 : *vPosiciones2_) {
-    const int64_t d = p2 - p1;
+  for (size_t r = 0; r < posiciones2_.size(); ++r) {
+    const int64_t d = posiciones2_[r] - p1;
     if (d > lNivel_) return;
     const int64_t s = d < 0 ? -d : d;
     if (s > lNivel_ || (s < cnSaltoLejano && s > lSaltoCercano_) || d == 0) continue;

@@ -21,23 +21,24 @@
 #include <vector>
 
 #include "busqueda/barrido_simd.h"
+#include "busqueda/comprobar_datos.h"
 #include "hebreo/basVariables.h"
 
 class RecorridoPrimera {
  public:
   explicit RecorridoPrimera(NucleoSimd eNucleo = gNucleoPreferido());
   // The same, prepared at once.
-  RecorridoPrimera(const std::string& sTermino, const std::vector<int32_t>& vPosiciones2,
+  RecorridoPrimera(const std::string& sTermino, Registros posiciones2,
                    const std::vector<uint8_t>& texto, double dNivel, const std::string& sEquivalencias,
                    NucleoSimd eNucleo = gNucleoPreferido());
   RecorridoPrimera(const RecorridoPrimera&) = delete;
   RecorridoPrimera& operator=(const RecorridoPrimera&) = delete;
 
-  // Sets up the walk of one search. sTermino: letters 1 to n; vPosiciones2: the records of
+  // Sets up the walk of one search. sTermino: letters 1 to n; posiciones2: the records of
   // letter 2, and texto: the letter text (both kept alive and unchanged by the caller while the
   // walk runs); dNivel: the largest skip; sEquivalencias: the letter / final-form pairs that
   // letters 3 to n accept.
-  void preparar(const std::string& sTermino, const std::vector<int32_t>& vPosiciones2,
+  void preparar(const std::string& sTermino, Registros posiciones2,
                 const std::vector<uint8_t>& texto, double dNivel, const std::string& sEquivalencias);
 
   // The pairs the walk visits in row p1: the records up to the first one beyond p1 + level,
@@ -50,7 +51,7 @@ class RecorridoPrimera {
   void coincidenciasFila(int64_t p1, std::vector<Coincidencia1>& v) const;
 
   // The records of letter 2: the pairs of every row.
-  int64_t columnas() const { return static_cast<int64_t>(vPosiciones2_->size()); }
+  int64_t columnas() const { return static_cast<int64_t>(posiciones2_.size()); }
   // The level in whole skips.
   int64_t nivel() const { return lNivel_; }
   bool esRapido() const { return bRapido_; }
@@ -85,7 +86,7 @@ class RecorridoPrimera {
 
   std::string sTermino_;
   int64_t n_ = 0;
-  const std::vector<int32_t>* vPosiciones2_ = nullptr;
+  Registros posiciones2_;
   const std::vector<uint8_t>* texto_ = nullptr;
   int64_t lLongitud_ = 0;
   int64_t lNivel_ = 0;

@@ -149,7 +149,8 @@ TEST_F(RecorridoAleatorio, FilasIgualesAlRecorridoPorPares) {
     const auto vColumnas = decodificar(c.datos.ficherosLetra.at(static_cast<uint8_t>(t[1])));
     nConCoincidencias += !esperado.coincidencias.empty();
     for (const NucleoSimd e : nucleos) {
-      const RecorridoPrimera filas(t, vColumnas, *c.datos.texto, c.dNivel, gsEquivalencias, e);
+      const RecorridoPrimera filas(t, Registros(c.datos.ficherosLetra.at(static_cast<uint8_t>(t[1]))), *c.datos.texto,
+                                   c.dNivel, gsEquivalencias, e);
       nRapidos += filas.esRapido();
       ASSERT_EQ(pares(recorrer(filas, vFilas)), pares(esperado.coincidencias))
           << "caso " << iCaso << ", núcleo " << static_cast<int>(e) << ", nivel " << c.dNivel << ", "
