@@ -120,7 +120,9 @@ struct Avx2 {
     const uint8_t* p;
     __m128i nAbajo, nArriba;
     explicit Filtro(const BitsFiltro& f)
-        : p(f.p), nAbajo(_mm_cvtsi32_si128(static_cast<int>(f.nBit))), nArriba(_mm_cvtsi32_si128(8 - static_cast<int>(f.nBit))) {}
+        : p(f.p),
+          nAbajo(_mm_cvtsi32_si128(static_cast<int>(f.nBit))),
+          nArriba(_mm_cvtsi32_si128(8 - static_cast<int>(f.nBit))) {}
     // Each 64-bit lane as in the portable loop.
     V cargar(int64_t o) const {
       const V a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + o / 8));
