@@ -5,6 +5,7 @@
 // build folder's DATOS. Without it these benchmarks are not registered.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,39 @@ void BM_Buscar1(benchmark::State& estado, const Termino& t) {
     estado.SkipWithError("distinto del recorrido por pares");
 }
 
+// The same search in a new primera_busqueda process each time, as a user's first search
+// meets it: nothing of the program in memory yet. The time is the search's own, as the process
+// prints it; proceso_ms is the whole process, its start and end included.
+void BM_Buscar1ProcesoNuevo(benchmark::State& estado, const Termino& t) {
+  std::string sHex;
+  for (const char c : std::string(t.letras)) {
+    char s[3];
+    std::snprintf(s, sizeof s, "%02x", static_cast<uint8_t>(c));
+    sHex += s;
+  }
+  const std::string sOrden = std::string("'") + ZV_PRIMERA_BUSQUEDA + "' '" + carpetaBiblia().string() + "' " +
+                             std::to_string(t.nivel) + " " + sHex;
+  double dProcesoMs = 0;
+  int nCuenta = 0;
+  for (auto _ : estado) {
+    const auto t0 = std::chrono::steady_clock::now();
+    FILE* f = popen(sOrden.c_str(), "r");
+    char sLinea[256] = {};
+    const bool bLeida = f && std::fgets(sLinea, sizeof sLinea, f);
+    const int nEstado = f ? pclose(f) : -1;
+    const std::chrono::duration<double, std::milli> ms = std::chrono::steady_clock::now() - t0;
+    double dBusquedaMs = 0;
+    if (!bLeida || nEstado != 0 || std::sscanf(sLinea, "term %*s count %d ms %lf", &nCuenta, &dBusquedaMs) != 2) {
+      estado.SkipWithError(("no se pudo ejecutar " + sOrden).c_str());
+      return;
+    }
+    estado.SetIterationTime(dBusquedaMs / 1000);
+    dProcesoMs += ms.count();
+  }
+  estado.counters["coincidencias"] = nCuenta;
+  estado.counters["proceso_ms"] = dProcesoMs / static_cast<double>(estado.iterations());
+}
+
 void BM_RecorridoLiteral(benchmark::State& estado, const Termino& t) {
   const DatosPrimera& d = datos();
   size_t n = 0;
@@ -102,10 +136,10 @@ void BM_Filas(benchmark::State& estado, const Termino& t, NucleoSimd eNucleo) {
   const DatosPrimera& d = datos();
   const std::string sTermino = gRecorridoLiteral(d, t.letras, -1, gsEquivalencias).sTermino;  // after the cost choice
   const auto vFilas = posiciones(d.ficherosLetra.at(static_cast<uint8_t>(sTermino[0])));
-  const auto vColumnas = posiciones(d.ficherosLetra.at(static_cast<uint8_t>(sTermino[1])));
   std::vector<Coincidencia1> v;
+  const RecorridoPrimera filas(sTermino, Registros(d.ficherosLetra.at(static_cast<uint8_t>(sTermino[1]))), *d.texto,
+                               t.nivel, gsEquivalencias, eNucleo);
   for (auto _ : estado) {
-    const RecorridoPrimera filas(sTermino, vColumnas, *d.texto, t.nivel, gsEquivalencias, eNucleo);
     v.clear();
     for (const int32_t p1 : vFilas) filas.coincidenciasFila(p1, v);
   }
@@ -122,8 +156,9 @@ void BM_ComprobarDatos(benchmark::State& estado, const Termino& t) {
   size_t n = 0;
   for (auto _ : estado) {
     gComprobarTextoLetras(*d.texto, "PENTA.H");
-    n = gvComprobarPosiciones(bytes1, sTermino[0], *d.texto, "1").size() +
-        gvComprobarPosiciones(bytes2, sTermino[1], *d.texto, "2").size();
+    gComprobarPosiciones(bytes1, sTermino[0], *d.texto, "1");
+    gComprobarPosiciones(bytes2, sTermino[1], *d.texto, "2");
+    n = bytes1.size() / 4 + bytes2.size() / 4;
     benchmark::DoNotOptimize(n);
   }
   estado.counters["registros"] = static_cast<double>(n);
@@ -147,6 +182,10 @@ const bool gbRegistrados = [] {
     benchmark::RegisterBenchmark((std::string("BM_Buscar1/") + t.nombre).c_str(), BM_Buscar1, t)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark((std::string("BM_Buscar1ProcesoNuevo/") + t.nombre).c_str(), BM_Buscar1ProcesoNuevo, t)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(20);
     benchmark::RegisterBenchmark((std::string("BM_RecorridoLiteral/") + t.nombre).c_str(), BM_RecorridoLiteral, t)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);

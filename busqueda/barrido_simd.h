@@ -1,9 +1,9 @@
 // The innermost loop of the first search: which skips of one row pass the letter filters.
 //
-// Each filter is a byte array that holds 0xFF where a letter of the term may stand and 0
-// elsewhere, laid out so that, for a fixed row, consecutive skips have consecutive cells. A
-// skip is a candidate when all three filters hold 0xFF at it. Many skips are tested at once with
-// vectors; the widest kind the processor has is chosen when the program runs.
+// Each filter is a bit array, one bit per letter position, set where a letter of the term may
+// stand, laid out so that, for a fixed row, consecutive skips have consecutive bits. A skip is
+// a candidate when every filter holds a 1 at it. Many skips are tested at once (512 per step
+// with AVX-512); the widest kind the processor has is chosen when the program runs.
 #pragma once
 
 #include <cstddef>
@@ -12,16 +12,35 @@
 // Portable runs anywhere; the others are the x86-64 vector kinds, chosen only where present.
 enum class NucleoSimd { Portable, Sse2, Avx2, Avx512 };
 
-// Writes, in ascending order, every i in [0, lCuenta) with a[i] & b[i] & c[i] != 0 to pSalida
-// (room for lCuenta values) and returns how many. Each array is read up to cnRebaseBarrido - 1
-// bytes past its lCuenta-th byte, so its owner keeps that many readable bytes at its end.
-using FuncionBarrido = size_t (*)(const uint8_t* a, const uint8_t* b, const uint8_t* c, int64_t lCuenta,
-                                  int32_t* pSalida);
+// One filter as a row reads it: its bits from bit nBit (0 to 7) of the byte at p on, bit i of a
+// byte being the byte's value bit i.
+struct BitsFiltro {
+  const uint8_t* p;
+  unsigned nBit;
+};
 
-constexpr int64_t cnRebaseBarrido = 64;
+// The filters a scan takes at most.
+constexpr int cnMaxFiltros = 7;
+
+// Writes, in ascending order, every i in [0, lCuenta) whose bit is set in all nFiltros filters
+// (1 to cnMaxFiltros) to pSalida (room for lCuenta values) and returns how many. Each filter is
+// read up to cnRebaseBarrido bytes past the byte of its lCuenta-th bit, so its owner keeps that
+// many readable bytes at its end.
+using FuncionBarrido = size_t (*)(const BitsFiltro* filtros, int nFiltros, int64_t lCuenta, int32_t* pSalida);
+
+constexpr int64_t cnRebaseBarrido = 136;
+
+// A filter of a later letter of the term: bit m of block r (r from 0 to lPaso - 1, each block
+// lPalabrasBloque words long) set where letter number lPaso m + r of the text (1 to lLongitud)
+// holds a code the letter accepts (acepta[code]); every other bit of the blocks clear.
+using FuncionFiltro = void (*)(const uint8_t* pTexto, int64_t lLongitud, const bool* acepta, int64_t lPaso,
+                               uint64_t* pBits, int64_t lPalabrasBloque);
 
 bool gbNucleoDisponible(NucleoSimd eNucleo);
 // The widest kind this processor runs.
 NucleoSimd gNucleoPreferido();
-// The loop of that kind; a kind this processor lacks gives the preferred one.
+// The loop of that kind (SSE2 processors run the portable one, as fast there on 64-bit words);
+// a kind this processor lacks gives the preferred one.
 FuncionBarrido gFuncionBarrido(NucleoSimd eNucleo);
+// The filter builder of that kind (AVX-512 processors take 64 letters at a time, the others one).
+FuncionFiltro gFuncionFiltro(NucleoSimd eNucleo);

@@ -56,22 +56,18 @@ void gComprobarTextoLetras(const std::vector<uint8_t>& texto, const std::string&
                         ", que no es ninguna letra hebrea");
 }
 
-std::vector<int32_t> gvComprobarPosiciones(const std::vector<uint8_t>& bytes, char cLetra,
-                                           const std::vector<uint8_t>& texto, const std::string& sRuta) {
+void gComprobarPosiciones(const std::vector<uint8_t>& bytes, char cLetra, const std::vector<uint8_t>& texto,
+                          const std::string& sRuta) {
   const auto nLetra = static_cast<uint8_t>(cLetra);
   const auto lLongitud = static_cast<int64_t>(texto.size());
+  const Registros v(bytes);
   // One pass without a branch per record: a record outside the text reads a letter inside it,
   // and only a file found damaged is walked again to tell where.
-  std::vector<int32_t> v(bytes.size() / 4);
   bool bDanado = lLongitud == 0 && !v.empty();
   const int64_t lUltima = std::max<int64_t>(lLongitud - 1, 0);
   int64_t lAnterior = 0;
-  for (size_t r = 0; r < v.size(); ++r) {
-    const uint8_t* b = &bytes[4 * r];
-    const auto p =
-        static_cast<int32_t>(uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24);
-    v[r] = p;
-    if (lLongitud == 0) continue;
+  for (size_t r = 0; r < v.size() && lLongitud != 0; ++r) {
+    const int32_t p = v[r];
     const int64_t lIndice = std::clamp<int64_t>(int64_t{p} - 1, 0, lUltima);
     bDanado |= (p < 1) | (p > lLongitud) | (p <= lAnterior) | (texto[static_cast<size_t>(lIndice)] != nLetra);
     lAnterior = p;
@@ -97,5 +93,13 @@ std::vector<int32_t> gvComprobarPosiciones(const std::vector<uint8_t>& bytes, ch
   if (static_cast<int64_t>(v.size()) != lEnElTexto)
     danado(sRuta, "lista solo " + miles(static_cast<int64_t>(v.size())) + " de las " + miles(lEnElTexto) +
                       " apariciones de su letra en el texto");
+}
+
+std::vector<int32_t> gvComprobarPosiciones(const std::vector<uint8_t>& bytes, char cLetra,
+                                           const std::vector<uint8_t>& texto, const std::string& sRuta) {
+  gComprobarPosiciones(bytes, cLetra, texto, sRuta);
+  const Registros registros(bytes);
+  std::vector<int32_t> v(registros.size());
+  for (size_t r = 0; r < v.size(); ++r) v[r] = registros[r];
   return v;
 }

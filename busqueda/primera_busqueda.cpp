@@ -3,13 +3,16 @@
 // The walk pairs each position of the term's first letter (a row) with the positions of its
 // second letter; RecorridoPrimera finds a row's matches without visiting each pair, but the
 // rows, the matches and their order, the stop at the 10000th match and the pairs counted
-// for the progress are those of the pair-by-pair walk. Between rows the search yields to the
-// event loop with the weight of the pairs the row stands for, and then looks whether it was
-// stopped or its files were closed meanwhile. Before the walk, the three files it reads are
-// checked: a damaged data folder is a failure, never a list of wrong matches.
+// for the progress are those of the pair-by-pair walk. Before each row the search yields to
+// the event loop, and then looks whether it was stopped or its files were closed meanwhile.
+// Before the walk, the three files it reads are checked: a damaged data folder is a failure,
+// never a list of wrong matches. What a search reads and builds is kept for the next one, so
+// that searches after the first take no memory from the system.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "busqueda/basBusquedas.h"
 #include "busqueda/comprobar_datos.h"
@@ -59,6 +62,18 @@ bool elegirExtremo() {
   return true;
 }
 
+// The memory of a search, kept for the next: sized for the text by the first search, then
+// only written again.
+struct Memoria {
+  std::shared_ptr<std::vector<uint8_t>> letra1, letra2, texto;  // the files as read
+  RecorridoPrimera filas;
+};
+
+Memoria& memoria() {
+  static Memoria m;
+  return m;
+}
+
 // The three files of a run, held in memory from the moment they are opened.
 struct Ficheros {
   int16_t nLetra1 = 0;
@@ -71,12 +86,13 @@ struct Ficheros {
     const std::string& sTermino = gsBusquedaHebAltSE1;
     sRuta1 = rutaLetra(sTermino[0]);
     sRuta2 = rutaLetra(sTermino[1]);
+    Memoria& m = memoria();
     if (existe(sRuta1) && existe(sRuta2)) {
-      nLetra1 = gnAbrirFichero(sRuta1);
-      nLetra2 = gnAbrirFichero(sRuta2);
+      nLetra1 = gnAbrirFichero(sRuta1, m.letra1);
+      nLetra2 = gnAbrirFichero(sRuta2, m.letra2);
     }
     sRutaTexto = rutaBiblia(csFicheroTexto);
-    if (existe(sRutaTexto)) nTexto = gnAbrirFichero(sRutaTexto);
+    if (existe(sRutaTexto)) nTexto = gnAbrirFichero(sRutaTexto, m.texto);
     return nLetra1 && nLetra2 && nTexto;
   }
 
@@ -96,32 +112,37 @@ struct Ficheros {
 };
 
 // The step-2 progress controls: the percentage after every row, the time left at most once
-// per second of elapsed time. A control is written only when what it shows changes.
+// per second of elapsed time. A control is written only when what it shows changes. The
+// clock is read after the first row and then every cnFilasReloj rows: a row takes about a
+// microsecond, so the refresh comes well within its second.
 class Progreso {
  public:
   explicit Progreso(double dTotal) : dTotal_(dTotal), lInicio_(glSegundosReloj()) {}
 
   void mostrar(double dHechos, double dVisitados) {
-    InterfazPrincipal& principal = gPrincipal();
     const int16_t nPorcentaje = gnConvertirAEntero(dHechos * 100 / dTotal_);
     if (nPorcentaje != nPorcentaje_) {
       nPorcentaje_ = nPorcentaje;
+      InterfazPrincipal& principal = gPrincipal();
       principal.ponerValorProgreso(cnPasoBusqueda, nPorcentaje);
       principal.ponerPorcentaje(cnPasoBusqueda, std::to_string(nPorcentaje) + " %");
     }
+    if (nFilas_++ % cnFilasReloj != 0) return;
     const int64_t lTranscurridos = glSegundosReloj() - lInicio_;
     if (lTranscurridos <= lUltimoRefresco_) return;
     lUltimoRefresco_ = lTranscurridos;
     const double dRestantes = static_cast<double>(lTranscurridos) / dVisitados * (dTotal_ - dHechos);
     if (dRestantes / 3600 > 99 || dRestantes < 0) return;
-    principal.ponerTiempo(cnPasoBusqueda, gsFormatoTiempo(static_cast<int64_t>(gdRedondearPar(dRestantes))));
+    gPrincipal().ponerTiempo(cnPasoBusqueda, gsFormatoTiempo(static_cast<int64_t>(gdRedondearPar(dRestantes))));
   }
 
  private:
+  static constexpr uint32_t cnFilasReloj = 256;
   double dTotal_;
   int64_t lInicio_;
   int64_t lUltimoRefresco_ = 0;
   int16_t nPorcentaje_ = 0;
+  uint32_t nFilas_ = 0;
 };
 
 // The walk over the rows, resumable: after a failure answered with Retry it goes on with the
@@ -131,42 +152,54 @@ class Recorrido {
   explicit Recorrido(const Ficheros& ficheros)
       : ficheros_(ficheros),
         texto_(textoComprobado(ficheros)),
-        vFilas_(posicionesLetra(ficheros.nLetra1, 0, ficheros.sRuta1)),
-        filas_(gsBusquedaHebAltSE1, posicionesLetra(ficheros.nLetra2, 1, ficheros.sRuta2), *texto_,
-               gdDistanciaMaxima, gsEquivalencias),
-        lColumnas_(filas_.columnas()),
-        progreso_(static_cast<double>(vFilas_.size()) * static_cast<double>(lColumnas_)) {}
+        letra1_(gDatosFichero(ficheros.nLetra1)),
+        letra2_(gDatosFichero(ficheros.nLetra2)),
+        filas_(memoria().filas),
+        vFilas_(*letra1_) {
+    gComprobarPosiciones(*letra1_, gsBusquedaHebAltSE1[0], *texto_, ficheros.sRuta1);
+    gComprobarPosiciones(*letra2_, gsBusquedaHebAltSE1[1], *texto_, ficheros.sRuta2);
+    filas_.preparar(gsBusquedaHebAltSE1, Registros(*letra2_), *texto_, gdDistanciaMaxima, gsEquivalencias);
+    lColumnas_ = filas_.columnas();
+    progreso_.emplace(static_cast<double>(vFilas_.size()) * static_cast<double>(lColumnas_));
+    // A row scans up to twice the level's skips: counted as one pass of the yield per
+    // cnSaltosPorPaso of its level, the yield reads its clock every few hundred rows at the
+    // highest level, and about as often in time at any other.
+    const int64_t lSaltos = std::clamp<int64_t>(filas_.nivel(), 0, static_cast<int64_t>(texto_->size()));
+    nPesoFila_ = static_cast<uint32_t>(1 + lSaltos / cnSaltosPorPaso);
+  }
 
   void seguir() {
     if (lColumnas_ == 0) return;  // no pair at all
-    std::vector<Coincidencia1> vFila;
+    bool bComprobar = true;  // the first row, and the row a Retry takes up again
     while (iFila_ < vFilas_.size() && !bTope_ && !gbAbortar) {
       const int64_t p1 = vFilas_[iFila_];
-      const int64_t lPares = filas_.paresFila(p1);
-      gCederEventos(static_cast<uint32_t>(std::min<int64_t>(lPares, UINT32_MAX)));
+      const int64_t lPares = filas_.paresFila(p1, iCursor_);
+      const uint64_t lBombeos = glBombeos();
+      gCederEventos(nPesoFila_);
       if (gbAbortar) return;
-      ficheros_.comprobarAbiertos();
+      // Files are closed only by a handler the event loop ran.
+      if (bComprobar || glBombeos() != lBombeos) ficheros_.comprobarAbiertos();
+      bComprobar = false;
 
-      vFila.clear();
-      filas_.coincidenciasFila(p1, vFila);
-      if (!vFila.empty()) guardar(vFila);
+      vFila_.clear();
+      filas_.coincidenciasFila(p1, vFila_);
+      if (!vFila_.empty()) guardar(vFila_);
       if (bTope_) return;  // the 10000th match ends the walk at once
 
       dHechos_ += static_cast<double>(lColumnas_);  // the rest of a cut row counts as done
       dVisitados_ += static_cast<double>(lPares);
       ++iFila_;
-      progreso_.mostrar(dHechos_, dVisitados_);
+      progreso_->mostrar(dHechos_, dVisitados_);
     }
   }
 
  private:
+  static constexpr int64_t cnSaltosPorPaso = 2048;
+
   static ContenidoFichero textoComprobado(const Ficheros& ficheros) {
     ContenidoFichero texto = gDatosFichero(ficheros.nTexto);
     gComprobarTextoLetras(*texto, ficheros.sRutaTexto);
     return texto;
-  }
-  std::vector<int32_t> posicionesLetra(int16_t nFichero, size_t nLetra, const std::string& sRuta) const {
-    return gvComprobarPosiciones(*gDatosFichero(nFichero), gsBusquedaHebAltSE1[nLetra], *texto_, sRuta);
   }
   void guardar(const std::vector<Coincidencia1>& vFila) {
     for (const Coincidencia1& c : vFila) {
@@ -180,12 +213,15 @@ class Recorrido {
   }
 
   const Ficheros& ficheros_;
-  ContenidoFichero texto_;
-  std::vector<int32_t> vFilas_;
-  RecorridoPrimera filas_;
-  int64_t lColumnas_;
-  Progreso progreso_;
+  ContenidoFichero texto_, letra1_, letra2_;  // held while the walk reads them
+  RecorridoPrimera& filas_;
+  Registros vFilas_;
+  int64_t lColumnas_ = 0;
+  std::optional<Progreso> progreso_;
+  uint32_t nPesoFila_ = 1;
   size_t iFila_ = 0;
+  size_t iCursor_ = 0;
+  std::vector<Coincidencia1> vFila_;
   double dHechos_ = 0;
   double dVisitados_ = 0;
   bool bTope_ = false;
@@ -209,6 +245,8 @@ void terminar(Ficheros& ficheros) {
 }
 
 }  // namespace
+
+void gFijarNucleoPrimera(NucleoSimd eNucleo) { memoria().filas.fijarNucleo(eNucleo); }
 
 void gBuscar1() {
   gMostrarEstado("Buscando...", 0);

@@ -10,6 +10,9 @@ namespace {
 // Skips this large always fit the window: the term runs down one column.
 constexpr int64_t cnSaltoLejano = cnColumnasPano;
 
+// Words kept readable past the end of a filter's block, for the scan's last steps.
+constexpr int64_t cnPalabrasMargen = (cnRebaseBarrido + 7) / 8 + 1;
+
 int64_t divisionAbajo(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 int64_t divisionArriba(int64_t a, int64_t b) { return -divisionAbajo(-a, b); }
 
@@ -20,74 +23,101 @@ int64_t nivelEntero(double dNivel) {
   return static_cast<int64_t>(std::floor(std::clamp(dNivel, -cdTope, cdTope)));
 }
 
-bool estrictamenteCreciente(const std::vector<int32_t>& v) {
-  return std::adjacent_find(v.begin(), v.end(), [](int32_t a, int32_t b) { return a >= b; }) == v.end();
+bool estrictamenteCreciente(const Registros& v) {
+  for (size_t r = 1; r < v.size(); ++r)
+    if (v[r - 1] >= v[r]) return false;
+  return true;
 }
 
 }  // namespace
 
-RecorridoPrimera::RecorridoPrimera(const std::string& sTermino, std::vector<int32_t> vPosiciones2,
+RecorridoPrimera::RecorridoPrimera(NucleoSimd eNucleo) { fijarNucleo(eNucleo); }
+
+RecorridoPrimera::RecorridoPrimera(const std::string& sTermino, Registros posiciones2,
                                    const std::vector<uint8_t>& texto, double dNivel,
                                    const std::string& sEquivalencias, NucleoSimd eNucleo)
-    : sTermino_(sTermino),
-      n_(static_cast<int64_t>(sTermino.size())),
-      vPosiciones2_(std::move(vPosiciones2)),
-      texto_(texto),
-      lLongitud_(static_cast<int64_t>(texto.size())),
-      lNivel_(nivelEntero(dNivel)),
-      lSaltoCercano_(n_ > 1 ? (cnColumnasPano - 1) / (n_ - 1) : cnColumnasPano - 1),
-      fBarrido_(gFuncionBarrido(eNucleo)) {
+    : RecorridoPrimera(eNucleo) {
+  preparar(sTermino, posiciones2, texto, dNivel, sEquivalencias);
+}
+
+void RecorridoPrimera::preparar(const std::string& sTermino, Registros posiciones2,
+                                const std::vector<uint8_t>& texto, double dNivel,
+                                const std::string& sEquivalencias) {
+  sTermino_ = sTermino;
+  n_ = static_cast<int64_t>(sTermino.size());
+  posiciones2_ = posiciones2;
+  texto_ = &texto;
+  lLongitud_ = static_cast<int64_t>(texto.size());
+  lNivel_ = nivelEntero(dNivel);
+  lSaltoCercano_ = n_ > 1 ? (cnColumnasPano - 1) / (n_ - 1) : cnColumnasPano - 1;
+
   // Letters 3 to n match their own code, or the text letter and the term letter side by side
   // in the equivalences (a letter and its own final form).
-  vAcepta_.resize(static_cast<size_t>(std::max<int64_t>(n_, 0)));
+  vAcepta_.resize(static_cast<size_t>(n_));
   for (int64_t k = 2; k < n_; ++k) {
     const char cTermino = sTermino_[static_cast<size_t>(k)];
-    for (int t = 0; t < 256; ++t) {
-      const std::string sPar{static_cast<char>(t), cTermino};
-      vAcepta_[static_cast<size_t>(k)][static_cast<size_t>(t)] =
-          static_cast<char>(t) == cTermino || sEquivalencias.find(sPar) != std::string::npos;
-    }
+    auto& acepta = vAcepta_[static_cast<size_t>(k)];
+    acepta.fill(false);
+    acepta[static_cast<uint8_t>(cTermino)] = true;
+    for (size_t i = 0; i + 1 < sEquivalencias.size(); ++i)
+      if (sEquivalencias[i + 1] == cTermino) acepta[static_cast<uint8_t>(sEquivalencias[i])] = true;
   }
 
-  bRapido_ = n_ >= 2 && estrictamenteCreciente(vPosiciones2_) &&
-             (vPosiciones2_.empty() || (vPosiciones2_.front() >= 1 && vPosiciones2_.back() <= lLongitud_));
+  const Registros& v = posiciones2_;
+  bRapido_ = n_ >= 2 && estrictamenteCreciente(v) && (v.empty() || (v[0] >= 1 && v[v.size() - 1] <= lLongitud_));
+  nFiltros_ = 0;
   if (!bRapido_) return;
-
-  // Filters of letters 2 to min(n, 4): letter k + 1 stands k skips after letter 1.
-  const int64_t nFiltros = std::min<int64_t>(n_ - 1, 3);
-  vFiltros_.resize(static_cast<size_t>(nFiltros));
-  for (int64_t k = 1; k <= nFiltros; ++k) {
-    Filtro& f = vFiltros_[static_cast<size_t>(k - 1)];
-    f.lPaso = k;
-    f.lBloque = lLongitud_ / k + 1 + cnRebaseBarrido;
-    f.datos.assign(static_cast<size_t>(k * f.lBloque), 0);
-    if (k == 1) {
-      for (const int32_t p : vPosiciones2_) f.datos[static_cast<size_t>(p)] = 0xFF;  // from its own file
-      continue;
-    }
-    const auto& acepta = vAcepta_[static_cast<size_t>(k)];
-    for (int64_t r = 0; r < k; ++r) {
-      uint8_t* pBloque = f.datos.data() + r * f.lBloque;
-      for (int64_t m = r == 0 ? 1 : 0, p = k * m + r; p <= lLongitud_; ++m, p += k)
-        pBloque[m] = acepta[texto_[static_cast<size_t>(p - 1)]] ? 0xFF : 0;
-    }
-  }
+  nFiltros_ = static_cast<int>(std::min<int64_t>(n_ - 1, cnMaxFiltros));
+  for (int64_t k = 1; k <= nFiltros_; ++k) prepararFiltro(k);
   vCandidatos_.resize(static_cast<size_t>(std::clamp<int64_t>(lNivel_, 0, lLongitud_) + 1));
+}
+
+// Letter k + 1 at stride k. Letter 2 comes from its own file (exact code), the later ones from
+// the text through what they accept.
+void RecorridoPrimera::prepararFiltro(int64_t k) {
+  Filtro& f = filtros_[static_cast<size_t>(k - 1)];
+  f.lPaso = k;
+  const int64_t lPalabrasUtiles = (lLongitud_ / k + 1 + 63) / 64;
+  f.lPalabrasBloque = lPalabrasUtiles + cnPalabrasMargen;
+  // Once as large as the text asks; later searches only write it again.
+  f.bits.resize(static_cast<size_t>(k * f.lPalabrasBloque));
+  uint64_t* pBits = f.bits.data();
+  if (k == 1) {
+    std::fill(f.bits.begin(), f.bits.end(), 0);
+    for (size_t r = 0; r < posiciones2_.size(); ++r) {
+      const int32_t p = posiciones2_[r];
+      pBits[p / 64] |= uint64_t{1} << (p % 64);
+    }
+    return;
+  }
+  fFiltro_(texto_->data(), lLongitud_, vAcepta_[static_cast<size_t>(k)].data(), k, pBits, f.lPalabrasBloque);
 }
 
 int64_t RecorridoPrimera::paresFila(int64_t p1) const {
   const int64_t lLimite = p1 + lNivel_;
-  const auto c2 = static_cast<int64_t>(vPosiciones2_.size());
-  int64_t lHasta;
+  const auto c2 = static_cast<int64_t>(posiciones2_.size());
+  int64_t lHasta = 0;  // the first record beyond the limit
   if (bRapido_) {
-    lHasta = std::upper_bound(vPosiciones2_.begin(), vPosiciones2_.end(), lLimite,
-                              [](int64_t v, int32_t p) { return v < p; }) -
-             vPosiciones2_.begin();
+    for (int64_t lFin = c2; lHasta < lFin;) {
+      const int64_t lMitad = lHasta + (lFin - lHasta) / 2;
+      if (posiciones2_[static_cast<size_t>(lMitad)] <= lLimite)
+        lHasta = lMitad + 1;
+      else
+        lFin = lMitad;
+    }
   } else {
-    lHasta = std::find_if(vPosiciones2_.begin(), vPosiciones2_.end(), [&](int32_t p) { return p > lLimite; }) -
-             vPosiciones2_.begin();
+    while (lHasta < c2 && posiciones2_[static_cast<size_t>(lHasta)] <= lLimite) ++lHasta;
   }
   return lHasta < c2 ? lHasta + 1 : c2;
+}
+
+int64_t RecorridoPrimera::paresFila(int64_t p1, size_t& iCursor) const {
+  if (!bRapido_) return paresFila(p1);
+  // Ascending records and rows: the first record beyond the row's limit only moves forward.
+  const int64_t lLimite = p1 + lNivel_;
+  const size_t c2 = posiciones2_.size();
+  while (iCursor < c2 && posiciones2_[iCursor] <= lLimite) ++iCursor;
+  return static_cast<int64_t>(iCursor < c2 ? iCursor + 1 : c2);
 }
 
 void RecorridoPrimera::coincidenciasFila(int64_t p1, std::vector<Coincidencia1>& v) const {
@@ -114,21 +144,27 @@ void RecorridoPrimera::coincidenciasRapidas(int64_t p1, std::vector<Coincidencia
                                 {-lSaltoCercano_, -1},
                                 {1, lSaltoCercano_},
                                 {cnSaltoLejano, lMaximo}};
-  const size_t nFiltros = vFiltros_.size();
+  // Letter k + 1 stands at p1 + k d = k (q + d) + r, with p1 = k q + r and 0 <= r < k: bit
+  // q + d of block r. (A damaged first file may give a row p1 below 1.)
+  const uint8_t* pBloques[cnMaxFiltros];
+  int64_t lBase[cnMaxFiltros];
+  for (int k = 0; k < nFiltros_; ++k) {
+    const Filtro& filtro = filtros_[static_cast<size_t>(k)];
+    lBase[k] = divisionAbajo(p1, filtro.lPaso);
+    pBloques[k] = filtro.bloque(p1 - filtro.lPaso * lBase[k]);
+  }
+  BitsFiltro f[cnMaxFiltros];
   for (const auto& tramo : tramos) {
     const int64_t a = std::max(tramo[0], lMenor);
     const int64_t b = std::min(tramo[1], lMayor);
     if (a > b) continue;
-    const uint8_t* f[3];
-    for (size_t k = 0; k < 3; ++k) {
-      const Filtro& filtro = vFiltros_[std::min(k, nFiltros - 1)];
-      f[k] = filtro.en(p1 + filtro.lPaso * a);
-    }
-    const size_t nCandidatos = fBarrido_(f[0], f[1], f[2], b - a + 1, vCandidatos_.data());
+    // Every letter of the filters stands inside the text from skip a on.
+    for (int k = 0; k < nFiltros_; ++k) f[k] = Filtro::en(pBloques[k], lBase[k] + a);
+    const size_t nCandidatos = fBarrido_(f, nFiltros_, b - a + 1, vCandidatos_.data());
     for (size_t i = 0; i < nCandidatos; ++i) {
       const int64_t d = a + vCandidatos_[i];
       bool bCoincide = true;
-      for (auto k = static_cast<int64_t>(nFiltros) + 1; k < n_ && bCoincide; ++k)
+      for (int64_t k = nFiltros_ + 1; k < n_ && bCoincide; ++k)
         bCoincide = aceptaLetra(static_cast<size_t>(k), p1 + k * d);
       if (bCoincide) guardar(p1, d, v);
     }
@@ -136,8 +172,8 @@ void RecorridoPrimera::coincidenciasRapidas(int64_t p1, std::vector<Coincidencia
 }
 
 void RecorridoPrimera::coincidenciasPorPares(int64_t p1, std::vector<Coincidencia1>& v) const {
-  for (const int32_t p2 : vPosiciones2_) {
-    const int64_t d = p2 - p1;
+  for (size_t r = 0; r < posiciones2_.size(); ++r) {
+    const int64_t d = posiciones2_[r] - p1;
     if (d > lNivel_) return;
     const int64_t s = d < 0 ? -d : d;
     if (s > lNivel_ || (s < cnSaltoLejano && s > lSaltoCercano_) || d == 0) continue;

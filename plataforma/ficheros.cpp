@@ -1,11 +1,12 @@
 #include "ficheros.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "error_ejecucion.h"
 
@@ -29,26 +30,50 @@ int16_t numeroLibre() {
   } while (gAbiertos.count(gnUltimoNumero));
   return gnUltimoNumero;
 }
-}  // namespace
 
-int16_t gnAbrirFichero(const std::string& sRuta, int64_t lMaximo) {
+// The file into datos, whose storage is reused: one read for a regular file. Only its first
+// lMaximo bytes are read.
+void leerEntero(const std::string& sRuta, std::vector<uint8_t>& datos, int64_t lMaximo = INT64_MAX) {
   struct stat st {};
   if (stat(sRuta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
     throw ErrorEjecucion(errores::cnFicheroNoEncontrado, "No se ha encontrado el archivo");
-  std::ifstream f(sRuta, std::ios::binary);
-  if (!f) throw ErrorEjecucion(errores::cnAccesoRuta, "Error de acceso a la ruta o al archivo");
-  auto datos = std::make_shared<std::vector<uint8_t>>();
-  if (lMaximo >= static_cast<int64_t>(st.st_size)) {
-    datos->reserve(static_cast<size_t>(st.st_size));
-    datos->assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  } else {
-    datos->resize(static_cast<size_t>(std::max<int64_t>(lMaximo, 0)));
-    f.read(reinterpret_cast<char*>(datos->data()), static_cast<std::streamsize>(datos->size()));
-    datos->resize(static_cast<size_t>(f.gcount()));
+  const int nDescriptor = ::open(sRuta.c_str(), O_RDONLY | O_CLOEXEC);
+  if (nDescriptor < 0) throw ErrorEjecucion(errores::cnAccesoRuta, "Error de acceso a la ruta o al archivo");
+  datos.resize(static_cast<size_t>(std::clamp<int64_t>(lMaximo, 0, st.st_size)));
+  size_t nLeidos = 0;
+  bool bFallo = false;
+  while (nLeidos < datos.size()) {
+    const ssize_t n = ::read(nDescriptor, datos.data() + nLeidos, datos.size() - nLeidos);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      bFallo = n < 0;
+      break;
+    }
+    nLeidos += static_cast<size_t>(n);
   }
+  ::close(nDescriptor);
+  if (bFallo) throw ErrorEjecucion(errores::cnAccesoRuta, "Error de acceso a la ruta o al archivo");
+  datos.resize(nLeidos);  // a file cut short meanwhile
+}
+
+int16_t registrar(ContenidoFichero datos) {
   const int16_t n = numeroLibre();
   gAbiertos[n] = std::move(datos);
   return n;
+}
+}  // namespace
+
+int16_t gnAbrirFichero(const std::string& sRuta, int64_t lMaximo) {
+  auto datos = std::make_shared<std::vector<uint8_t>>();
+  leerEntero(sRuta, *datos, lMaximo);
+  return registrar(std::move(datos));
+}
+
+int16_t gnAbrirFichero(const std::string& sRuta, std::shared_ptr<std::vector<uint8_t>>& pBufer) {
+  // Someone may still read what the buffer holds: then it is left to them.
+  if (!pBufer || pBufer.use_count() > 1) pBufer = std::make_shared<std::vector<uint8_t>>();
+  leerEntero(sRuta, *pBufer);
+  return registrar(pBufer);
 }
 
 bool gbFicheroAbierto(int16_t nFichero) { return gAbiertos.count(nFichero) != 0; }

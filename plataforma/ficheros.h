@@ -18,6 +18,9 @@ using ContenidoFichero = std::shared_ptr<const std::vector<uint8_t>>;
 // Opens a file for reading; throws ErrorEjecucion 53 when it is missing or unreadable. Only
 // its first lMaximo bytes are held, for a reader that bounds what it takes from a file.
 int16_t gnAbrirFichero(const std::string& sRuta, int64_t lMaximo = INT64_MAX);
+// The same, read into pBufer's storage when nothing else holds it (a new buffer otherwise,
+// left in pBufer): a caller that opens the same files again and again keeps its memory.
+int16_t gnAbrirFichero(const std::string& sRuta, std::shared_ptr<std::vector<uint8_t>>& pBufer);
 bool gbFicheroAbierto(int16_t nFichero);
 // The whole contents; throws ErrorEjecucion 52 when the number is not open.
 ContenidoFichero gDatosFichero(int16_t nFichero);

@@ -10,6 +10,7 @@
 #include "busqueda/recorrido_primera.h"
 #include "datos_prueba.h"
 #include "hebreo/basVariables.h"
+#include "plataforma/ceder.h"
 #include "primera_literal.h"
 
 namespace {
@@ -27,6 +28,45 @@ std::vector<int32_t> decodificar(const std::vector<uint8_t>& bytes) {
   for (size_t i = 0; i < v.size(); ++i)
     for (int b = 0; b < 4; ++b) v[i] = static_cast<int32_t>(static_cast<uint32_t>(v[i]) | static_cast<uint32_t>(bytes[4 * i + b]) << (8 * b));
   return v;
+}
+
+std::map<uint8_t, std::vector<int32_t>> posicionesDe(const std::string& sTexto) {
+  std::map<uint8_t, std::vector<int32_t>> posiciones;
+  for (size_t i = 0; i < sTexto.size(); ++i) posiciones[static_cast<uint8_t>(sTexto[i])].push_back(static_cast<int32_t>(i + 1));
+  return posiciones;
+}
+
+// The text and a position file for every letter code (empty for the letters it lacks).
+DatosPrimera datosDe(const std::string& sTexto, const std::map<uint8_t, std::vector<int32_t>>& posiciones) {
+  DatosPrimera datos;
+  datos.texto = std::vector<uint8_t>(sTexto.begin(), sTexto.end());
+  for (int k = 0xE0; k <= 0xFA; ++k) datos.ficherosLetra[static_cast<uint8_t>(k)];
+  for (const auto& [k, v] : posiciones) datos.ficherosLetra[k] = DatosPrueba::registros(v);
+  return datos;
+}
+
+void escribir(DatosPrueba& carpeta, const DatosPrimera& datos) {
+  carpeta.escribirFichero("PENTA.H", *datos.texto);
+  for (const auto& [k, bytes] : datos.ficherosLetra) carpeta.escribirFichero(DatosPrueba::nombreLetra(static_cast<char>(k)), bytes);
+}
+
+// Every kind of vector loop this processor runs.
+std::vector<NucleoSimd> nucleos() {
+  std::vector<NucleoSimd> v;
+  for (const auto e : {NucleoSimd::Portable, NucleoSimd::Sse2, NucleoSimd::Avx2, NucleoSimd::Avx512})
+    if (gbNucleoDisponible(e)) v.push_back(e);
+  return v;
+}
+
+// The program's search, stored matches as pairs.
+std::vector<std::pair<double, double>> buscar(const std::string& sTermino, double dNivel) {
+  gsBusquedaHebAltSE1 = sTermino;
+  gdDistanciaMaxima = dNivel;
+  gBuscar1();
+  std::vector<std::pair<double, double>> r;
+  for (int i = 1; i <= gnCoincidencias1; ++i)
+    r.emplace_back(gaCoincidencias1[static_cast<size_t>(i)].posicion, gaCoincidencias1[static_cast<size_t>(i)].salto);
+  return r;
 }
 
 // Few letters, so that matches are many; kaf and mem with their final forms, so that the
@@ -51,10 +91,7 @@ Caso casoAleatorio(std::mt19937& azar, bool bCorromper) {
     default: c.dNivel = entre(1, 200);
   }
 
-  c.datos.texto = std::vector<uint8_t>(c.sTexto.begin(), c.sTexto.end());
-  for (int k = 0xE0; k <= 0xFA; ++k) c.datos.ficherosLetra[static_cast<uint8_t>(k)];
-  std::map<uint8_t, std::vector<int32_t>> posiciones;
-  for (size_t i = 0; i < c.sTexto.size(); ++i) posiciones[static_cast<uint8_t>(c.sTexto[i])].push_back(static_cast<int32_t>(i + 1));
+  std::map<uint8_t, std::vector<int32_t>> posiciones = posicionesDe(c.sTexto);
   if (bCorromper) {
     // A file that is not what the data folder promises: out of order, repeated, or outside
     // the text.
@@ -66,7 +103,7 @@ Caso casoAleatorio(std::mt19937& azar, bool bCorromper) {
       default: v.insert(v.begin(), -entre(0, 50));
     }
   }
-  for (const auto& [k, v] : posiciones) c.datos.ficherosLetra[k] = DatosPrueba::registros(v);
+  c.datos = datosDe(c.sTexto, posiciones);
   if (bCorromper) {
     // Only a change of the file damages it (a repeated first record of an empty file is none).
     std::vector<int32_t> vSanas;
@@ -102,9 +139,7 @@ class RecorridoAleatorio : public EstadoLimpio {};
 
 TEST_F(RecorridoAleatorio, FilasIgualesAlRecorridoPorPares) {
   std::mt19937 azar(20240611);
-  std::vector<NucleoSimd> nucleos;
-  for (const auto e : {NucleoSimd::Portable, NucleoSimd::Sse2, NucleoSimd::Avx2, NucleoSimd::Avx512})
-    if (gbNucleoDisponible(e)) nucleos.push_back(e);
+  const std::vector<NucleoSimd> nucleos = ::nucleos();
   int nConCoincidencias = 0, nRapidos = 0;
   for (int iCaso = 0; iCaso < 400; ++iCaso) {
     const Caso c = casoAleatorio(azar, iCaso % 4 == 3);
@@ -114,7 +149,8 @@ TEST_F(RecorridoAleatorio, FilasIgualesAlRecorridoPorPares) {
     const auto vColumnas = decodificar(c.datos.ficherosLetra.at(static_cast<uint8_t>(t[1])));
     nConCoincidencias += !esperado.coincidencias.empty();
     for (const NucleoSimd e : nucleos) {
-      const RecorridoPrimera filas(t, vColumnas, *c.datos.texto, c.dNivel, gsEquivalencias, e);
+      const RecorridoPrimera filas(t, Registros(c.datos.ficherosLetra.at(static_cast<uint8_t>(t[1]))), *c.datos.texto,
+                                   c.dNivel, gsEquivalencias, e);
       nRapidos += filas.esRapido();
       ASSERT_EQ(pares(recorrer(filas, vFilas)), pares(esperado.coincidencias))
           << "caso " << iCaso << ", núcleo " << static_cast<int>(e) << ", nivel " << c.dNivel << ", "
@@ -132,36 +168,77 @@ TEST_F(RecorridoAleatorio, FilasIgualesAlRecorridoPorPares) {
   EXPECT_GT(nRapidos, 250 * static_cast<int>(nucleos.size()));
 }
 
-// The program's search finds what the pair walk finds, and when a file it walks is damaged
-// it stops on the error reporter instead (a file only weighed in the cost choice is not read).
+// The program's search, with every kind of vector loop, finds what the pair walk finds; stopped
+// at a yield, it keeps what it had stored, a leading part of that; when a file it walks is
+// damaged it stops on the error reporter instead (a file only weighed in the cost choice is
+// not read).
 TEST_F(RecorridoAleatorio, BusquedaIgualAlRecorridoPorPares) {
   std::mt19937 azar(7);
-  int nDanadas = 0;
+  int nDanadas = 0, nCortadas = 0;
   for (int iCaso = 0; iCaso < 60; ++iCaso) {
     const Caso c = casoAleatorio(azar, iCaso % 3 == 2);
     const ResultadoLiteral esperado = gRecorridoLiteral(c.datos, c.sTermino, c.dNivel, gsEquivalencias);
+    const auto vEsperadas = pares(esperado.coincidencias);
     DatosPrueba carpeta;
-    carpeta.escribirFichero("PENTA.H", *c.datos.texto);
-    for (const auto& [k, bytes] : c.datos.ficherosLetra) carpeta.escribirFichero(DatosPrueba::nombreLetra(static_cast<char>(k)), bytes);
-    gsBusquedaHebAltSE1 = c.sTermino;
-    gdDistanciaMaxima = c.dNivel;
-    cuadros.vistos.clear();
-    gBuscar1();
-    ASSERT_EQ(gsBusquedaHebAltSE1, esperado.sTermino) << "caso " << iCaso;
-    const std::string& t = esperado.sTermino;
-    if (c.nDanada == static_cast<uint8_t>(t[0]) || c.nDanada == static_cast<uint8_t>(t[1])) {
-      ++nDanadas;
-      ASSERT_EQ(cuadros.vistos.size(), 1u) << "caso " << iCaso;
-      EXPECT_NE(cuadros.vistos[0].texto.find(DatosPrueba::nombreLetra(static_cast<char>(c.nDanada)) + " está dañado"),
-                std::string::npos)
-          << cuadros.vistos[0].texto;
-      ASSERT_EQ(gnCoincidencias1, 0) << "caso " << iCaso;
-      continue;
+    escribir(carpeta, c.datos);
+    // One case in four is stopped at the yield before one of its first rows.
+    const int nCesionParada = iCaso % 4 == 1 ? std::uniform_int_distribution<int>(1, 30)(azar) : 0;
+    for (const NucleoSimd e : nucleos()) {
+      gFijarNucleoPrimera(e);
+      gFijarCederSiempre(nCesionParada != 0);
+      gFijarBomba([n = 0, nCesionParada]() mutable {
+        if (++n == nCesionParada) gbAbortar = true;
+      });
+      cuadros.vistos.clear();
+      const auto v = buscar(c.sTermino, c.dNivel);
+      gReiniciarCeder();
+      const std::string sCaso = "caso " + std::to_string(iCaso) + ", núcleo " + std::to_string(static_cast<int>(e));
+      ASSERT_EQ(gsBusquedaHebAltSE1, esperado.sTermino) << sCaso;
+      const std::string& t = esperado.sTermino;
+      if (c.nDanada == static_cast<uint8_t>(t[0]) || c.nDanada == static_cast<uint8_t>(t[1])) {
+        nDanadas += e == NucleoSimd::Portable;
+        ASSERT_EQ(cuadros.vistos.size(), 1u) << sCaso;
+        EXPECT_NE(cuadros.vistos[0].texto.find(DatosPrueba::nombreLetra(static_cast<char>(c.nDanada)) + " está dañado"),
+                  std::string::npos)
+            << cuadros.vistos[0].texto;
+        ASSERT_EQ(gnCoincidencias1, 0) << sCaso;
+        continue;
+      }
+      if (nCesionParada == 0) {
+        ASSERT_EQ(v, vEsperadas) << sCaso;
+        continue;
+      }
+      ASSERT_TRUE(gbAbortar || v == vEsperadas) << sCaso;  // a walk of fewer rows ends by itself
+      ASSERT_LE(v.size(), vEsperadas.size()) << sCaso;
+      ASSERT_TRUE(std::equal(v.begin(), v.end(), vEsperadas.begin())) << sCaso;
+      nCortadas += e == NucleoSimd::Portable && !v.empty() && v.size() < vEsperadas.size();
     }
-    const std::vector<Coincidencia1> v(gaCoincidencias1.begin() + 1, gaCoincidencias1.begin() + 1 + gnCoincidencias1);
-    ASSERT_EQ(pares(v), pares(esperado.coincidencias)) << "caso " << iCaso;
   }
+  gFijarNucleoPrimera(gNucleoPreferido());
   EXPECT_GT(nDanadas, 5);
+  EXPECT_GT(nCortadas, 3);
+}
+
+// The 10000th match ends the search with every kind of vector loop: texts of kaf and final
+// kaf, where the term stands at most skips, the final forms accepted from its third letter on.
+TEST_F(RecorridoAleatorio, DiezMilCoincidenciasEnCadaNucleo) {
+  std::mt19937 azar(11);
+  std::string sTexto;
+  for (int i = 0; i < 6000; ++i) sTexto += heb(azar() % 3 == 0 ? "K" : "k");
+  const DatosPrimera datos = datosDe(sTexto, posicionesDe(sTexto));
+  DatosPrueba carpeta;
+  escribir(carpeta, datos);
+  const std::pair<std::string, double> casos[] = {
+      {heb("kkk"), 6000}, {heb("kkkkkkkk"), 1000}, {heb(std::string(25, 'k')), 5000}};
+  for (const auto& [sTermino, dNivel] : casos) {
+    const auto vEsperadas = pares(gRecorridoLiteral(datos, sTermino, dNivel, gsEquivalencias).coincidencias);
+    ASSERT_EQ(vEsperadas.size(), 10000u) << sTermino.size() << " letras";
+    for (const NucleoSimd e : nucleos()) {
+      gFijarNucleoPrimera(e);
+      EXPECT_EQ(buscar(sTermino, dNivel), vEsperadas) << sTermino.size() << " letras, núcleo " << static_cast<int>(e);
+    }
+  }
+  gFijarNucleoPrimera(gNucleoPreferido());
 }
 
 }  // namespace

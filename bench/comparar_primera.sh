@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# comparar_primera.sh ANTES DESPUES CARPETA: runs two builds of primera_busqueda -v on the terms
+# the tests and benchmarks search, at every level of the program, and fails unless both store
+# the same matches in the same order (their own times aside). Each build searches all terms of
+# a level in one process, so searches that follow another are compared too.
+#   ANTES, DESPUES: primera_busqueda executables; CARPETA: PENTA.H and the NNN.H files.
+set -euo pipefail
+if [ $# -ne 3 ]; then
+  echo "uso: $0 ANTES DESPUES CARPETA" >&2
+  exit 2
+fi
+antes=$1 despues=$2 carpeta=$3
+
+# As the search receives them (after the search type): YHVHVY both ways, the heavy and light
+# benchmark terms, SHALOM, MOSHE, TORAH, YHVH.
+terminos=(e9e4e5e4e5e9 e9e5e4e5e4e9 e4e5e9e0ecf8 e5e9e4e0ecfa f9ece5ee f6e3f7 e9e5e4 eef9e4 e4f9ee
+          fae5f8e4 e9e4e5e4)
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fallos=0
+for nivel in 1000 5000 10000; do
+  # The header line of each search ends with its time: left out.
+  "$antes" -v "$carpeta" "$nivel" "${terminos[@]}" | sed 's/ ms [0-9.]*$//' > "$dir/antes"
+  "$despues" -v "$carpeta" "$nivel" "${terminos[@]}" | sed 's/ ms [0-9.]*$//' > "$dir/despues"
+  if cmp -s "$dir/antes" "$dir/despues"; then
+    echo "nivel $nivel: iguales ($(grep -c '^term' "$dir/antes") términos, $(grep -vc '^term' "$dir/antes") coincidencias)"
+  else
+    echo "nivel $nivel: DISTINTOS"
+    diff "$dir/antes" "$dir/despues" | head -20
+    fallos=1
+  fi
+done
+exit $fallos
