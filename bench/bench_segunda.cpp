@@ -299,7 +299,7 @@ bool registrar() {
         ->UseManualTime();
   }
   const std::pair<const char*, NucleoSimd> nucleos[] = {
-      {"portable", NucleoSimd::Portable}, {"sse2", NucleoSimd::Sse2}, {"avx2", NucleoSimd::Avx2}};
+      {"portable", NucleoSimd::Portable}, {"sse2", NucleoSimd::Sse2}, {"avx2", NucleoSimd::Avx2}, {"avx512", NucleoSimd::Avx512}};
   for (const auto& [sNombre, eNucleo] : nucleos)
     benchmark::RegisterBenchmark((std::string("Colocacion/tora/tema_1/") + sNombre).c_str(), BM_ColocacionNucleo,
                                  int16_t{1}, eNucleo)

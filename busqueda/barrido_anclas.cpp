@@ -21,6 +21,14 @@ namespace {
 
 constexpr int cnSinLimite = 1 << 20;
 
+// The comparisons of a pass, for kinds whose comparisons give vectors: they are joined as
+// vectors and turned into bits once (bit j for lane j). K is what a pass accumulates.
+#define ZV_COMPARACIONES_EN_VECTOR                                 \
+  using K = V;                                                     \
+  static K primera(V x, V l) { return igual(x, l); }               \
+  static K ademas(K k, V x, V l) { return y(k, igual(x, l)); }     \
+  static uint64_t bits(K k) { return mascara(k); }
+
 // Any processor: 16 steps at once with the compiler's generic vectors.
 struct Portable {
   typedef uint8_t V __attribute__((vector_size(16)));
@@ -44,6 +52,7 @@ struct Portable {
     for (int i = 0; i < cnAncho; ++i) k |= static_cast<uint32_t>(m[i] & 1u) << i;
     return k;
   }
+  ZV_COMPARACIONES_EN_VECTOR
   static void guardar(uint8_t* p, V v) { __builtin_memcpy(p, &v, sizeof v); }
   static V invertir(V v) {
     V w;
@@ -73,6 +82,7 @@ struct Sse2 {
   static V o(V x, V y) { return _mm_or_si128(x, y); }
   static V menos(V x, V y) { return _mm_sub_epi8(x, y); }
   static uint32_t mascara(V m) { return static_cast<uint32_t>(_mm_movemask_epi8(m)); }
+  ZV_COMPARACIONES_EN_VECTOR
   static void guardar(uint8_t* p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
   static V invertir(V v) {
     v = _mm_shuffle_epi32(v, 0x1B);                             // the four quarters
@@ -97,9 +107,15 @@ struct Sse2 {
   return true;
 }
 
-// The lowest n bits (none for n <= 0, all from 32 on).
-[[gnu::always_inline]] inline uint32_t nPrimeros(int n) {
-  return n >= 32 ? ~0u : n <= 0 ? 0u : (1u << n) - 1;
+// The lowest n bits (none for n <= 0, all from 64 on), without a branch: it is asked for
+// every pass, and whether a limit falls in a pass cannot be foreseen.
+[[gnu::always_inline]] inline uint64_t nPrimeros(int n) {
+  static constexpr auto tabla = [] {
+    std::array<uint64_t, 65> t{};
+    for (int i = 1; i <= 64; ++i) t[static_cast<size_t>(i)] = t[static_cast<size_t>(i - 1)] << 1 | 1;
+    return t;
+  }();
+  return tabla[static_cast<size_t>(std::min(std::max(n, 0), 64))];
 }
 
 // floor(x / k) for 0 <= x <= 32767 and k >= 1 by one multiplication: with f = 2^32 / k + 1,
@@ -127,15 +143,15 @@ class Divisor {
 // The steps of one pass whose neighbours all match (bit j: step d0 + j), checked letter by
 // letter. Kept out of the vector loop, which runs far more often, so that its registers stay
 // free for the loop. Steps past a limit were taken off already.
-[[gnu::noinline]] void revisar(const TextosPano& x, const ConsultaAnclas& c, int q, int d0, uint32_t nAdelanteHalladas,
-                               uint32_t nAtrasHalladas, HallazgosAnclas& h) {
+[[gnu::noinline]] void revisar(const TextosPano& x, const ConsultaAnclas& c, int q, int d0, uint64_t nAdelanteHalladas,
+                               uint64_t nAtrasHalladas, HallazgosAnclas& h) {
   const int a = c.a, b = c.n - 1 - a;
   for (; nAdelanteHalladas != 0; nAdelanteHalladas &= nAdelanteHalladas - 1) {
-    const int d = d0 + __builtin_ctz(nAdelanteHalladas);
+    const int d = d0 + __builtin_ctzll(nAdelanteHalladas);
     if (bRestoCoincide(x, c, q, d)) h.adelante.push_back({static_cast<int16_t>(q - a * d), static_cast<int16_t>(d)});
   }
   for (; nAtrasHalladas != 0; nAtrasHalladas &= nAtrasHalladas - 1) {
-    const int d = d0 + __builtin_ctz(nAtrasHalladas);
+    const int d = d0 + __builtin_ctzll(nAtrasHalladas);
     if (bRestoCoincide(x, c, q, -d)) h.atras.push_back({static_cast<int16_t>(q - b * d), static_cast<int16_t>(d)});
   }
 }
@@ -154,57 +170,106 @@ struct Vecinas {
   }
 };
 
-// Every step of one anchor cell q, with nIzq (0 to 2) neighbours before the anchor and nDer
-// after it; returns the vector passes made.
+// Which steps of the pass from d0 on around anchor cell q keep the compared neighbours (nIzq,
+// 0 to 2, before the anchor and nDer after it): bit j for step d0 + j, as given and read
+// backwards. Steps past the limits are not taken off here.
 template <class S, int nIzq, int nDer>
-[[gnu::always_inline]] inline uint32_t nBarrerAncla(const TextosPano& x, const ConsultaAnclas& c,
-                                                    const Vecinas<S>& v, int q, HallazgosAnclas& h) {
+[[gnu::always_inline]] inline void pasada(const TextosPano& x, const Vecinas<S>& v, int q, int d0, uint64_t& nAdelante,
+                                          uint64_t& nAtras) {
   using V = typename S::V;
   // Letter a + j stands in cell q + j d as given and q - j d read backwards: the cells after
   // the anchor are read from t, those before it from r. Both ways need the same four arrays.
   constexpr bool bT1 = nDer >= 1 || nIzq >= 1, bT2 = nDer >= 2 || nIzq >= 2;
   constexpr bool bR1 = bT1, bR2 = bT2;
-  const int L = x.L, k = L + 1 - q;
-  // The largest steps that keep the word inside the window, as given and read backwards: the
-  // a letters before the anchor and the b after it must fit (a >= 1 when nIzq >= 1, b >= 1
-  // when nDer >= 1).
+  const int k = x.L + 1 - q;
+  V x1{}, x2{}, y1{}, y2{};
+  if constexpr (bT1) x1 = S::cargar(x.t + q + d0);
+  if constexpr (bT2) x2 = S::cargar(x.t2[q & 1] + (q >> 1) + d0);
+  if constexpr (bR1) y1 = S::cargar(x.r + k + d0);
+  if constexpr (bR2) y2 = S::cargar(x.r2[k & 1] + (k >> 1) + d0);
+  // As given: letter a + 1 in x1, a + 2 in x2, a - 1 in y1, a - 2 in y2.
+  typename S::K mAdelante = S::primera(nDer >= 1 ? x1 : y1, nDer >= 1 ? v.l[3] : v.l[1]);
+  if constexpr (nDer >= 2) mAdelante = S::ademas(mAdelante, x2, v.l[4]);
+  if constexpr (nIzq >= 1 && nDer >= 1) mAdelante = S::ademas(mAdelante, y1, v.l[1]);
+  if constexpr (nIzq >= 2) mAdelante = S::ademas(mAdelante, y2, v.l[0]);
+  // Read backwards: the other way round.
+  typename S::K mAtras = S::primera(nDer >= 1 ? y1 : x1, nDer >= 1 ? v.l[3] : v.l[1]);
+  if constexpr (nDer >= 2) mAtras = S::ademas(mAtras, y2, v.l[4]);
+  if constexpr (nIzq >= 1 && nDer >= 1) mAtras = S::ademas(mAtras, x1, v.l[1]);
+  if constexpr (nIzq >= 2) mAtras = S::ademas(mAtras, x2, v.l[0]);
+  nAdelante = S::bits(mAdelante);
+  nAtras = S::bits(mAtras);
+}
+
+// The largest steps around anchor cell q that keep the word inside the window, as given and
+// read backwards: the a letters before the anchor and the b after it must fit (a >= 1 when
+// nIzq >= 1, b >= 1 when nDer >= 1).
+template <class S, int nIzq, int nDer>
+[[gnu::always_inline]] inline void limites(const TextosPano& x, const Vecinas<S>& v, int q, int& nAdelante, int& nAtras) {
   const auto limite = [&](int nAntes, int nDespues) {
     int nLimite = cnSinLimite;
     if constexpr (nIzq >= 1) nLimite = std::min(nLimite, v.antes.entre(nAntes));
     if constexpr (nDer >= 1) nLimite = std::min(nLimite, v.despues.entre(nDespues));
     return nLimite;
   };
-  const int nAdelante = limite(q - 1, L - q);
-  const int nAtras = limite(L - q, q - 1);
-  const int nMaximo = std::max(nAdelante, nAtras);
-  const uint8_t* t1 = x.t + q;
-  const uint8_t* t2 = x.t2[q & 1] + (q >> 1);
-  const uint8_t* r1 = x.r + k;
-  const uint8_t* r2 = x.r2[k & 1] + (k >> 1);
+  nAdelante = limite(q - 1, x.L - q);
+  nAtras = limite(x.L - q, q - 1);
+}
 
+// Every step of one anchor cell q; returns the vector passes made.
+template <class S, int nIzq, int nDer>
+[[gnu::always_inline]] inline uint32_t nBarrerAncla(const TextosPano& x, const ConsultaAnclas& c,
+                                                    const Vecinas<S>& v, int q, HallazgosAnclas& h) {
+  int nAdelante = 0, nAtras = 0;
+  limites<S, nIzq, nDer>(x, v, q, nAdelante, nAtras);
+  const int nMaximo = std::max(nAdelante, nAtras);
   for (int d0 = 1; d0 <= nMaximo; d0 += S::cnAncho) {
-    V x1{}, x2{}, y1{}, y2{};
-    if constexpr (bT1) x1 = S::cargar(t1 + d0);
-    if constexpr (bT2) x2 = S::cargar(t2 + d0);
-    if constexpr (bR1) y1 = S::cargar(r1 + d0);
-    if constexpr (bR2) y2 = S::cargar(r2 + d0);
-    // As given: letter a + 1 in x1, a + 2 in x2, a - 1 in y1, a - 2 in y2.
-    V mAdelante = S::igual(nDer >= 1 ? x1 : y1, nDer >= 1 ? v.l[3] : v.l[1]);
-    if constexpr (nDer >= 2) mAdelante = S::y(mAdelante, S::igual(x2, v.l[4]));
-    if constexpr (nIzq >= 1 && nDer >= 1) mAdelante = S::y(mAdelante, S::igual(y1, v.l[1]));
-    if constexpr (nIzq >= 2) mAdelante = S::y(mAdelante, S::igual(y2, v.l[0]));
-    // Read backwards: the other way round.
-    V mAtras = S::igual(nDer >= 1 ? y1 : x1, nDer >= 1 ? v.l[3] : v.l[1]);
-    if constexpr (nDer >= 2) mAtras = S::y(mAtras, S::igual(y2, v.l[4]));
-    if constexpr (nIzq >= 1 && nDer >= 1) mAtras = S::y(mAtras, S::igual(x1, v.l[1]));
-    if constexpr (nIzq >= 2) mAtras = S::y(mAtras, S::igual(x2, v.l[0]));
-    const uint32_t nAdelanteHalladas = S::mascara(mAdelante), nAtrasHalladas = S::mascara(mAtras);
+    uint64_t nAdelanteHalladas = 0, nAtrasHalladas = 0;
+    pasada<S, nIzq, nDer>(x, v, q, d0, nAdelanteHalladas, nAtrasHalladas);
     if (__builtin_expect((nAdelanteHalladas | nAtrasHalladas) == 0, 1)) continue;
     // Steps past a limit would put a letter outside the window.
     revisar(x, c, q, d0, nAdelanteHalladas & nPrimeros(nAdelante - d0 + 1), nAtrasHalladas & nPrimeros(nAtras - d0 + 1),
             h);
   }
   return nMaximo >= 1 ? static_cast<uint32_t>((nMaximo - 1) / S::cnAncho + 1) : 0;
+}
+
+// Anchors with at most this many passes each are scanned with the same passes for all.
+constexpr int cnMaxPasadasPorAncla = 8;
+
+// The same scan without a branch the processor cannot foresee: every anchor cell makes the
+// nPasadas passes that the farthest-reaching one needs (a word of n letters reaches steps of at
+// most (L - 1) / (n - 1)), the steps past its own limits taken off, and the passes with steps
+// left are listed without a branch and checked afterwards. A loop that ended with each anchor
+// cell's own passes, or a branch on each pass's result, would mostly pay for the ending or the
+// branch that went the other way.
+template <class S, int nIzq, int nDer>
+[[gnu::always_inline]] inline void barrerPorPasadas(const TextosPano& x, const ConsultaAnclas& c, const Vecinas<S>& v,
+                                                    int nPasadas, HallazgosAnclas& h) {
+  constexpr int W = S::cnAncho;
+  const size_t nSitio = static_cast<size_t>(c.nCeldasAnclas) * static_cast<size_t>(nPasadas) + 1;
+  if (h.supervivientes.size() < nSitio) h.supervivientes.resize(nSitio);
+  SupervivienteAnclas* pSupervivientes = h.supervivientes.data();
+  int nSupervivientes = 0;
+  for (int j = 0; j < c.nCeldasAnclas; ++j) {
+    const int q = c.celdasAnclas[j];
+    int nAdelante = 0, nAtras = 0;
+    limites<S, nIzq, nDer>(x, v, q, nAdelante, nAtras);
+    for (int b = 0, d0 = 1; b < nPasadas; ++b, d0 += W) {
+      uint64_t nAdelanteHalladas = 0, nAtrasHalladas = 0;
+      pasada<S, nIzq, nDer>(x, v, q, d0, nAdelanteHalladas, nAtrasHalladas);
+      // Steps past a limit would put a letter outside the window.
+      nAdelanteHalladas &= nPrimeros(nAdelante - d0 + 1);
+      nAtrasHalladas &= nPrimeros(nAtras - d0 + 1);
+      pSupervivientes[nSupervivientes] = {nAdelanteHalladas, nAtrasHalladas, q, d0};
+      nSupervivientes += (nAdelanteHalladas | nAtrasHalladas) != 0;
+    }
+  }
+  for (int i = 0; i < nSupervivientes; ++i) {
+    const SupervivienteAnclas& s = pSupervivientes[i];
+    revisar(x, c, s.q, s.d0, s.nAdelante, s.nAtras, h);
+  }
+  h.nVueltas += static_cast<uint32_t>(c.nCeldasAnclas * nPasadas);
 }
 
 template <class S, int nIzq, int nDer>
@@ -214,6 +279,9 @@ template <class S, int nIzq, int nDer>
   const TextosPano x = xDada;
   const ConsultaAnclas c = cDada;
   const Vecinas<S> v(c);
+  const int nPasoMaximo = (x.L - 1) / (c.n - 1);
+  const int nPasadas = nPasoMaximo >= 1 ? (nPasoMaximo - 1) / S::cnAncho + 1 : 0;
+  if (nPasadas <= cnMaxPasadasPorAncla) return barrerPorPasadas<S, nIzq, nDer>(x, c, v, nPasadas, h);
   uint32_t nVueltas = 0;
   for (int i = 0; i < c.nPalabrasAnclas; ++i)
     for (uint32_t nCeldas = c.anclas[i]; nCeldas != 0; nCeldas &= nCeldas - 1)
@@ -315,6 +383,7 @@ struct Avx2 {
   static V o(V x, V y) { return _mm256_or_si256(x, y); }
   static V menos(V x, V y) { return _mm256_sub_epi8(x, y); }
   static uint32_t mascara(V m) { return static_cast<uint32_t>(_mm256_movemask_epi8(m)); }
+  ZV_COMPARACIONES_EN_VECTOR
   static void guardar(uint8_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
   static V invertir(V v) {
     const V inversa = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9,
@@ -331,6 +400,30 @@ struct Avx2 {
 
 ZV_NUCLEO_ANCLAS(Avx2)
 #pragma GCC pop_options
+
+#pragma GCC push_options
+#pragma GCC target("avx2,avx512f,avx512bw")
+// x86-64 processors with AVX-512 (BW): 64 steps at once. The differences of the bytes from
+// their letters are gathered with one three-way operation each, and a step matches where
+// every difference is zero: one test into a mask per way, where a comparison per letter
+// would each take the one unit that writes masks.
+struct Avx512 {
+  using V = __m512i;
+  using K = __m512i;
+  static constexpr int cnAncho = 64;
+  static constexpr int cnDiferenciaOUnion = 0xBE;  // (a ^ b) | c
+  static V cargar(const uint8_t* p) { return _mm512_loadu_si512(p); }
+  static V repetir(uint8_t c) { return _mm512_set1_epi8(static_cast<char>(c)); }
+  static K primera(V x, V l) { return _mm512_xor_si512(x, l); }
+  static K ademas(K k, V x, V l) { return _mm512_ternarylogic_epi32(x, l, k, cnDiferenciaOUnion); }
+  static uint64_t bits(K k) { return _mm512_testn_epi8_mask(k, k); }
+};
+
+// The window is prepared as with AVX2: a small share of the work, done once per window.
+const NucleoAnclas kNucleoAvx512 = {
+    [](const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) { barrerSegun<Avx512>(x, c, h); },
+    kNucleoAvx2.preparar, kNucleoAvx2.marcar};
+#pragma GCC pop_options
 #endif
 
 }  // namespace
@@ -342,8 +435,9 @@ const NucleoAnclas& gNucleoAnclas(NucleoSimd eNucleo) {
     case NucleoSimd::Sse2:
       return kNucleoSse2;
     case NucleoSimd::Avx2:
-    case NucleoSimd::Avx512:
       return kNucleoAvx2;
+    case NucleoSimd::Avx512:
+      return kNucleoAvx512;
 #endif
     default:
       return kNucleoPortable;

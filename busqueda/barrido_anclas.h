@@ -40,14 +40,26 @@ struct ConsultaAnclas {
   // The cells that hold letter a: bit k % 32 of anclas[k / 32] for cell k.
   const uint32_t* anclas = nullptr;
   int nPalabrasAnclas = 0;
+  // The same cells in ascending order.
+  const int16_t* celdasAnclas = nullptr;
+  int nCeldasAnclas = 0;
   const int* orden = nullptr;  // the letters outside a - 2 .. a + 2, in the order they are checked
   int nOrden = 0;
+};
+
+// A vector pass of the scan around anchor cell q where some steps kept all the compared
+// neighbours: those steps (bit j: step d0 + j), as given and read backwards.
+struct SupervivienteAnclas {
+  uint64_t nAdelante, nAtras;
+  int32_t q, d0;
 };
 
 struct HallazgosAnclas {
   std::vector<Colocacion> adelante;  // the word as given
   std::vector<Colocacion> atras;     // the word read backwards
   uint32_t nVueltas = 0;             // vector passes made: the work done
+  // Room for the scan, kept from one call to the next so that it is not asked for again.
+  std::vector<SupervivienteAnclas> supervivientes;
 };
 
 // The vector loops of one processor kind.
@@ -63,6 +75,5 @@ struct NucleoAnclas {
   int (*marcar)(int L, const uint8_t* t, uint8_t c, uint32_t* pMapa);
 };
 
-// The loops of that kind (AVX-512 processors run the AVX2 ones); a kind this processor lacks
-// gives the preferred one.
+// The loops of that kind; a kind this processor lacks gives the preferred one.
 const NucleoAnclas& gNucleoAnclas(NucleoSimd eNucleo);

@@ -123,9 +123,13 @@ ConsultaAnclas PanoPreparado::consulta(const uint8_t* w, int n, int a) {
   c.w = w;
   c.n = n;
   c.a = a;
-  const int nMapa = letra(w[a]).nMapa;  // before the maps are read: marking may move them
+  // Listed and marked before either is read: making one may move the other.
+  const int16_t* pCeldas = celdas(w[a]);
+  const Letra& l = letra(w[a]);
   c.nPalabrasAnclas = nPalabrasMapa_;
-  c.anclas = mapas_.data() + nMapa;
+  c.anclas = mapas_.data() + l.nMapa;
+  c.celdasAnclas = pCeldas;
+  c.nCeldasAnclas = l.nCuenta;
   c.orden = orden_.data();
   c.nOrden = static_cast<int>(orden_.size());
   return c;
@@ -146,11 +150,23 @@ const int16_t* PanoPreparado::celdas(uint8_t c) {
   if (l.nLista < 0) {
     const int nMapa = letra(c).nMapa;
     l.nLista = static_cast<int>(listas_.size());
-    listas_.resize(listas_.size() + static_cast<size_t>(l.nCuenta));
+    // Room for cnEscritas cells past the list: each word of the map writes that many cells
+    // whatever it holds and moves on by the cells it does hold, so that the usual word, which
+    // holds few of them, takes no branch the processor cannot foresee.
+    constexpr int cnEscritas = 4;
+    listas_.resize(listas_.size() + static_cast<size_t>(l.nCuenta + cnEscritas));
     int16_t* pLista = listas_.data() + l.nLista;
     const uint32_t* m = mapas_.data() + nMapa;
-    for (int i = 0; i < nPalabrasMapa_; ++i)
-      for (uint32_t bits = m[i]; bits != 0; bits &= bits - 1) *pLista++ = static_cast<int16_t>(32 * i + __builtin_ctz(bits));
+    for (int i = 0; i < nPalabrasMapa_; ++i) {
+      uint64_t bits = m[i];
+      const int nBits = __builtin_popcount(m[i]);
+      // A word without more cells gives 32 + 32 i, written past its cells and overwritten.
+      bits |= uint64_t{1} << 32;
+      for (int j = 0; j < cnEscritas; ++j, bits &= bits - 1) pLista[j] = static_cast<int16_t>(32 * i + __builtin_ctzll(bits));
+      for (int j = cnEscritas; j < nBits; ++j, bits &= bits - 1) pLista[j] = static_cast<int16_t>(32 * i + __builtin_ctzll(bits));
+      pLista += nBits;
+    }
+    listas_.resize(listas_.size() - cnEscritas);
     nTrabajo_ += static_cast<uint32_t>(l.nCuenta);
   }
   return listas_.data() + l.nLista;
