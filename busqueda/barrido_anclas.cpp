@@ -341,6 +341,22 @@ template <class S>
   return nCuenta;
 }
 
+// Each word of the map writes cnHolguraCeldas cells whatever it holds and moves on by the
+// cells it does hold, so that the usual word, which holds few, takes no branch the processor
+// cannot foresee. A word without more cells gives 32 i + 32, written past its cells and
+// overwritten.
+inline void listar(int L, const uint32_t* pMapa, int16_t* pLista) {
+  const int nPalabras = L / 32 + 1;
+  for (int i = 0; i < nPalabras; ++i) {
+    uint64_t bits = pMapa[i];
+    const int nBits = __builtin_popcount(pMapa[i]);
+    bits |= uint64_t{1} << 32;
+    for (int j = 0; j < cnHolguraCeldas; ++j, bits &= bits - 1) pLista[j] = static_cast<int16_t>(32 * i + __builtin_ctzll(bits));
+    for (int j = cnHolguraCeldas; j < nBits; ++j, bits &= bits - 1) pLista[j] = static_cast<int16_t>(32 * i + __builtin_ctzll(bits));
+    pLista += nBits;
+  }
+}
+
 // The loop fitted to the query: one for each number of neighbours on each side of the anchor.
 template <class S>
 [[gnu::always_inline]] inline void barrerSegun(const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) {
@@ -363,7 +379,8 @@ template <class S>
       [](int L, const uint8_t* s, uint8_t* t, uint8_t* r, uint8_t* const t2[2], uint8_t* const r2[2]) {      \
         preparar<S>(L, s, t, r, t2, r2);                                                                     \
       },                                                                                                     \
-      [](int L, const uint8_t* t, uint8_t c, uint32_t* pMapa) { return marcar<S>(L, t, c, pMapa); }};
+      [](int L, const uint8_t* t, uint8_t c, uint32_t* pMapa) { return marcar<S>(L, t, c, pMapa); },         \
+      [](int L, const uint32_t* pMapa, int16_t* pLista) { listar(L, pMapa, pLista); }};
 
 ZV_NUCLEO_ANCLAS(Portable)
 
@@ -371,7 +388,8 @@ ZV_NUCLEO_ANCLAS(Portable)
 ZV_NUCLEO_ANCLAS(Sse2)
 
 #pragma GCC push_options
-#pragma GCC target("avx2")
+// Every processor with AVX2 counts bits with one instruction too.
+#pragma GCC target("avx2,popcnt")
 // x86-64 processors with AVX2: 32 steps at once.
 struct Avx2 {
   using V = __m256i;
@@ -402,7 +420,7 @@ ZV_NUCLEO_ANCLAS(Avx2)
 #pragma GCC pop_options
 
 #pragma GCC push_options
-#pragma GCC target("avx2,avx512f,avx512bw")
+#pragma GCC target("avx2,popcnt,avx512f,avx512bw")
 // x86-64 processors with AVX-512 (BW): 64 steps at once. The differences of the bytes from
 // their letters are gathered with one three-way operation each, and a step matches where
 // every difference is zero: one test into a mask per way, where a comparison per letter
@@ -422,7 +440,7 @@ struct Avx512 {
 // The window is prepared as with AVX2: a small share of the work, done once per window.
 const NucleoAnclas kNucleoAvx512 = {
     [](const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) { barrerSegun<Avx512>(x, c, h); },
-    kNucleoAvx2.preparar, kNucleoAvx2.marcar};
+    kNucleoAvx2.preparar, kNucleoAvx2.marcar, kNucleoAvx2.listar};
 #pragma GCC pop_options
 #endif
 

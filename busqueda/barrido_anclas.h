@@ -73,7 +73,12 @@ struct NucleoAnclas {
   // Sets bit k % 32 of pMapa[k / 32] where t[k] is c, k = 1 to L, and clears the others of
   // the L / 32 + 1 words; returns how many bits are set. t as for preparar.
   int (*marcar)(int L, const uint8_t* t, uint8_t c, uint32_t* pMapa);
+  // Writes the cells of the map pMapa (L / 32 + 1 words) in ascending order to pLista, which
+  // has room for cnHolguraCeldas more.
+  void (*listar)(int L, const uint32_t* pMapa, int16_t* pLista);
 };
+
+constexpr int cnHolguraCeldas = 4;
 
 // The loops of that kind; a kind this processor lacks gives the preferred one.
 const NucleoAnclas& gNucleoAnclas(NucleoSimd eNucleo);
