@@ -239,10 +239,12 @@ constexpr int cnMaxPasadasPorAncla = 8;
 
 // The same scan without a branch the processor cannot foresee: every anchor cell makes the
 // nPasadas passes that the farthest-reaching one needs (a word of n letters reaches steps of at
-// most (L - 1) / (n - 1)), the steps past its own limits taken off, and the passes with steps
-// left are listed without a branch and checked afterwards. A loop that ended with each anchor
-// cell's own passes, or a branch on each pass's result, would mostly pay for the ending or the
-// branch that went the other way.
+// most (L - 1) / (n - 1)), and the passes with steps left are listed without a branch and
+// checked afterwards, where the steps past the anchor cell's own limits are taken off. A loop
+// that ended with each anchor cell's own passes, or a branch on each pass's result, would
+// mostly pay for the ending or the branch that went the other way. Past its limits a pass
+// reads, in the window's arrays, bytes past the text, which are zeros: no letter matches them
+// (a word that holds the byte 0 leaves passes that the limits then empty).
 template <class S, int nIzq, int nDer>
 [[gnu::always_inline]] inline void barrerPorPasadas(const TextosPano& x, const ConsultaAnclas& c, const Vecinas<S>& v,
                                                     int nPasadas, HallazgosAnclas& h) {
@@ -253,21 +255,21 @@ template <class S, int nIzq, int nDer>
   int nSupervivientes = 0;
   for (int j = 0; j < c.nCeldasAnclas; ++j) {
     const int q = c.celdasAnclas[j];
-    int nAdelante = 0, nAtras = 0;
-    limites<S, nIzq, nDer>(x, v, q, nAdelante, nAtras);
     for (int b = 0, d0 = 1; b < nPasadas; ++b, d0 += W) {
       uint64_t nAdelanteHalladas = 0, nAtrasHalladas = 0;
       pasada<S, nIzq, nDer>(x, v, q, d0, nAdelanteHalladas, nAtrasHalladas);
-      // Steps past a limit would put a letter outside the window.
-      nAdelanteHalladas &= nPrimeros(nAdelante - d0 + 1);
-      nAtrasHalladas &= nPrimeros(nAtras - d0 + 1);
       pSupervivientes[nSupervivientes] = {nAdelanteHalladas, nAtrasHalladas, q, d0};
       nSupervivientes += (nAdelanteHalladas | nAtrasHalladas) != 0;
     }
   }
   for (int i = 0; i < nSupervivientes; ++i) {
     const SupervivienteAnclas& s = pSupervivientes[i];
-    revisar(x, c, s.q, s.d0, s.nAdelante, s.nAtras, h);
+    // Steps past a limit would put a letter outside the window.
+    int nAdelante = 0, nAtras = 0;
+    limites<S, nIzq, nDer>(x, v, s.q, nAdelante, nAtras);
+    const uint64_t nAdelanteHalladas = s.nAdelante & nPrimeros(nAdelante - s.d0 + 1);
+    const uint64_t nAtrasHalladas = s.nAtras & nPrimeros(nAtras - s.d0 + 1);
+    if (nAdelanteHalladas | nAtrasHalladas) revisar(x, c, s.q, s.d0, nAdelanteHalladas, nAtrasHalladas, h);
   }
   h.nVueltas += static_cast<uint32_t>(c.nCeldasAnclas * nPasadas);
 }

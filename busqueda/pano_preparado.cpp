@@ -117,7 +117,7 @@ ConsultaAnclas PanoPreparado::consulta(const uint8_t* w, int n, int a) {
   int nOrden = 0;
   for (int m = 0; m < n; ++m) {
     orden_[static_cast<size_t>(nOrden)] = m;
-    nOrden += m < a - 2 || m > a + 2;
+    nOrden += static_cast<unsigned>(m - a + 2) > 4u;  // outside a - 2 .. a + 2
   }
   ConsultaAnclas c;
   c.w = w;
@@ -197,8 +197,6 @@ int16_t PanoPreparado::colocarPorPares(const uint8_t* w, int n, int& nPos, int& 
 void PanoPreparado::buscarTodas(const uint8_t* w, int n) {
   int a = 0;
   float fMejor = 0;
-  vecinas_.assign(static_cast<size_t>(n) + 4, 1.0f);
-  for (int m = 0; m < n; ++m) vecinas_[static_cast<size_t>(m) + 2] = frecuencia(m);
   for (int m = 0; m < n; ++m) {
     // The chance that a step passes the vectors: its neighbours all match.
     const float* f = vecinas_.data() + m + 2;
@@ -255,7 +253,13 @@ const uint8_t* PanoPreparado::contar(const PalabraPreparada& palabra, bool bInve
   const uint8_t* w = (bInvertida ? palabra.atras : palabra.adelante).data();
   const size_t n = palabra.adelante.size();
   cuentas_.resize(n);
-  for (size_t m = 0; m < n; ++m) cuentas_[m] = letra(w[m]).nCuenta;
+  vecinas_.resize(n + 4);
+  float* f = vecinas_.data() + 2;
+  f[-2] = f[-1] = f[n] = f[n + 1] = 1.0f;
+  for (size_t m = 0; m < n; ++m) {
+    cuentas_[m] = letra(w[m]).nCuenta;
+    f[m] = static_cast<float>(cuentas_[m]) * fInversaL_;
+  }
   return w;
 }
 

@@ -89,10 +89,10 @@ class PanoPreparado {
   static bool bElegir(std::vector<Colocacion>& v, int n, int& nPos, int& nSalto);
   bool bParesConvienen(int n) const;
   // The folded word taken one way, and how often each of its letters occurs in the window
-  // into cuentas_; returns the letters.
+  // into cuentas_ and vecinas_; returns the letters.
   const uint8_t* contar(const PalabraPreparada& palabra, bool bInvertida);
-  // The share of the window's cells that hold letter m of the word.
-  float frecuencia(int m) const { return static_cast<float>(cuentas_[static_cast<size_t>(m)]) * fInversaL_; }
+  // The share of the window's cells that hold letter m of the word (-2 to n + 1: 1 past its ends).
+  float frecuencia(int m) const { return vecinas_[static_cast<size_t>(m + 2)]; }
 
   const NucleoAnclas& nucleo_;
   int L_ = 0;
