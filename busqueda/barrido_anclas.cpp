@@ -234,9 +234,6 @@ template <class S, int nIzq, int nDer>
   return nMaximo >= 1 ? static_cast<uint32_t>((nMaximo - 1) / S::cnAncho + 1) : 0;
 }
 
-// Anchors with at most this many passes each are scanned with the same passes for all.
-constexpr int cnMaxPasadasPorAncla = 8;
-
 // The same scan without a branch the processor cannot foresee: every anchor cell makes the
 // nPasadas passes that the farthest-reaching one needs (a word of n letters reaches steps of at
 // most (L - 1) / (n - 1)), and the passes with steps left are listed without a branch and
@@ -377,6 +374,7 @@ template <class S>
 // The loops of one kind as plain functions, compiled for that kind where the macro stands.
 #define ZV_NUCLEO_ANCLAS(S)                                                                                 \
   const NucleoAnclas kNucleo##S = {                                                                        \
+      S::cnAncho,                                                                                          \
       [](const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) { barrerSegun<S>(x, c, h); },    \
       [](int L, const uint8_t* s, uint8_t* t, uint8_t* r, uint8_t* const t2[2], uint8_t* const r2[2]) {      \
         preparar<S>(L, s, t, r, t2, r2);                                                                     \
@@ -441,6 +439,7 @@ struct Avx512 {
 
 // The window is prepared as with AVX2: a small share of the work, done once per window.
 const NucleoAnclas kNucleoAvx512 = {
+    Avx512::cnAncho,
     [](const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) { barrerSegun<Avx512>(x, c, h); },
     kNucleoAvx2.preparar, kNucleoAvx2.marcar, kNucleoAvx2.listar};
 #pragma GCC pop_options

@@ -62,8 +62,13 @@ struct HallazgosAnclas {
   std::vector<SupervivienteAnclas> supervivientes;
 };
 
+// Words whose anchor cells need at most this many vector passes each are scanned with the
+// same passes for every anchor cell.
+constexpr int cnMaxPasadasPorAncla = 8;
+
 // The vector loops of one processor kind.
 struct NucleoAnclas {
+  int nAncho;  // steps compared by one vector pass
   // Appends to h what the query finds; h.nVueltas grows by the passes made.
   void (*barrer)(const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h);
   // Fills t[1] to t[L] with the window sPano, final forms folded, then r, t2 and r2 from t.
@@ -79,6 +84,14 @@ struct NucleoAnclas {
 };
 
 constexpr int cnHolguraCeldas = 4;
+
+// The passes each anchor cell makes in a window of L cells for a word of n letters (2 or
+// more) when they are the same for all, else 0.
+inline int gnPasadasIguales(const NucleoAnclas& nucleo, int L, int n) {
+  const int nPasoMaximo = (L - 1) / (n - 1);  // the farthest any letter of the word reaches
+  const int nPasadas = nPasoMaximo >= 1 ? (nPasoMaximo - 1) / nucleo.nAncho + 1 : 0;
+  return nPasadas <= cnMaxPasadasPorAncla ? nPasadas : 0;
+}
 
 // The loops of that kind; a kind this processor lacks gives the preferred one.
 const NucleoAnclas& gNucleoAnclas(NucleoSimd eNucleo);

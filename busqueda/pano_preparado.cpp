@@ -15,9 +15,7 @@ constexpr size_t cnMaxLongitud = 32767;
 // first few first cells is then likely to be accepted.
 constexpr float cfMuchasCoincidencias = 1.0f;
 
-// Steps one vector pass covers, in the widest loops, and what an anchor cell costs besides
-// its passes, in passes.
-constexpr float cfPasosPorVuelta = 32;
+// What an anchor cell costs besides its passes, in passes.
 constexpr float cfCosteAncla = 3;
 // What checking a step that passed the vectors costs, in passes.
 constexpr float cfCosteSuperviviente = 3;
@@ -193,17 +191,21 @@ int16_t PanoPreparado::colocarPorPares(const uint8_t* w, int n, int& nPos, int& 
   return nResultado;
 }
 
-// The anchor that costs least: its cells times the vector passes each needs.
+// The anchor that costs least: its cells times the vector passes each needs, and the steps
+// that pass them.
 void PanoPreparado::buscarTodas(const uint8_t* w, int n) {
   int a = 0;
   float fMejor = 0;
+  const float fAncho = static_cast<float>(nucleo_.nAncho);
+  const int nPasadasIguales = gnPasadasIguales(nucleo_, L_, n);
   for (int m = 0; m < n; ++m) {
     // The chance that a step passes the vectors: its neighbours all match.
     const float* f = vecinas_.data() + m + 2;
     const float fPasa = f[-2] * f[-1] * f[1] * f[2];
-    const float fVueltas = static_cast<float>(L_) * fAlcanceMedio(n, m) / cfPasosPorVuelta;
+    const float fVueltas = nPasadasIguales > 0 ? static_cast<float>(nPasadasIguales)
+                                               : static_cast<float>(L_) * fAlcanceMedio(n, m) / fAncho;
     const float fCoste = static_cast<float>(cuentas_[static_cast<size_t>(m)]) *
-                         (fVueltas * (1 + 2 * cfPasosPorVuelta * fPasa * cfCosteSuperviviente) + cfCosteAncla);
+                         (fVueltas * (1 + 2 * fAncho * fPasa * cfCosteSuperviviente) + cfCosteAncla);
     if (m == 0 || fCoste < fMejor) {
       fMejor = fCoste;
       a = m;
