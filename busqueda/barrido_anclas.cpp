@@ -342,14 +342,15 @@ template <class S>
 
 // Each word of the map writes cnHolguraCeldas cells whatever it holds and moves on by the
 // cells it does hold, so that the usual word, which holds few, takes no branch the processor
-// cannot foresee. A word without more cells gives 32 i + 32, written past its cells and
-// overwritten.
+// cannot foresee. Past its cells a word gives the cells 32 i + 32 and on, from bits set above
+// its own: written past its list and overwritten.
 inline void listar(int L, const uint32_t* pMapa, int16_t* pLista) {
   const int nPalabras = L / 32 + 1;
+  constexpr uint64_t cnRelleno = ((uint64_t{1} << cnHolguraCeldas) - 1) << 32;
   for (int i = 0; i < nPalabras; ++i) {
     uint64_t bits = pMapa[i];
     const int nBits = __builtin_popcount(pMapa[i]);
-    bits |= uint64_t{1} << 32;
+    bits |= cnRelleno;
     for (int j = 0; j < cnHolguraCeldas; ++j, bits &= bits - 1) pLista[j] = static_cast<int16_t>(32 * i + __builtin_ctzll(bits));
     for (int j = cnHolguraCeldas; j < nBits; ++j, bits &= bits - 1) pLista[j] = static_cast<int16_t>(32 * i + __builtin_ctzll(bits));
     pLista += nBits;
