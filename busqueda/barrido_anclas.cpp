@@ -340,19 +340,21 @@ template <class S>
   return nCuenta;
 }
 
-// Each word of the map writes cnHolguraCeldas cells whatever it holds and moves on by the
-// cells it does hold, so that the usual word, which holds few, takes no branch the processor
-// cannot foresee. Past its cells a word gives the cells 32 i + 32 and on, from bits set above
-// its own: written past its list and overwritten.
+// Each word of the map writes cnSeguidas cells whatever it holds and moves on by the cells it
+// does hold, so that the usual word, which holds few, takes no branch the processor cannot
+// foresee. Past its cells a word gives the cells 32 i + 32 and on, from bits set above its
+// own: written past its list and overwritten.
 inline void listar(int L, const uint32_t* pMapa, int16_t* pLista) {
+  constexpr int cnSeguidas = 4;
+  static_assert(cnSeguidas <= cnHolguraCeldas, "room past the list");
   const int nPalabras = L / 32 + 1;
-  constexpr uint64_t cnRelleno = ((uint64_t{1} << cnHolguraCeldas) - 1) << 32;
+  constexpr uint64_t cnRelleno = ((uint64_t{1} << cnSeguidas) - 1) << 32;
   for (int i = 0; i < nPalabras; ++i) {
     uint64_t bits = pMapa[i];
     const int nBits = __builtin_popcount(pMapa[i]);
     bits |= cnRelleno;
-    for (int j = 0; j < cnHolguraCeldas; ++j, bits &= bits - 1) pLista[j] = static_cast<int16_t>(32 * i + __builtin_ctzll(bits));
-    for (int j = cnHolguraCeldas; j < nBits; ++j, bits &= bits - 1) pLista[j] = static_cast<int16_t>(32 * i + __builtin_ctzll(bits));
+    for (int j = 0; j < cnSeguidas; ++j, bits &= bits - 1) pLista[j] = static_cast<int16_t>(32 * i + __builtin_ctzll(bits));
+    for (int j = cnSeguidas; j < nBits; ++j, bits &= bits - 1) pLista[j] = static_cast<int16_t>(32 * i + __builtin_ctzll(bits));
     pLista += nBits;
   }
 }
@@ -438,11 +440,28 @@ struct Avx512 {
   static uint64_t bits(K k) { return _mm512_testn_epi8_mask(k, k); }
 };
 
-// The window is prepared as with AVX2: a small share of the work, done once per window.
+// A letter's map: 64 cells a comparison, straight into a mask.
+int marcarAvx512(int L, const uint8_t* t, uint8_t c, uint32_t* pMapa) {
+  const __m512i l = _mm512_set1_epi8(static_cast<char>(c));
+  const int nPalabras = L / 32 + 1;
+  for (int i = 0; i < nPalabras; i += 2) {
+    const uint64_t m = _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(t + 32 * i), l);
+    pMapa[i] = static_cast<uint32_t>(m);
+    if (i + 1 < nPalabras) pMapa[i + 1] = static_cast<uint32_t>(m >> 32);
+  }
+  pMapa[0] &= ~1u;                                  // cell 0 is no cell
+  pMapa[nPalabras - 1] &= ~(~0u << (L % 32) << 1);  // nor those past L
+  int nCuenta = 0;
+  for (int i = 0; i < nPalabras; ++i) nCuenta += __builtin_popcount(pMapa[i]);
+  return nCuenta;
+}
+
+// The window is prepared and the cells listed as with AVX2: a small share of the work, done
+// once per window.
 const NucleoAnclas kNucleoAvx512 = {
     Avx512::cnAncho,
     [](const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) { barrerSegun<Avx512>(x, c, h); },
-    kNucleoAvx2.preparar, kNucleoAvx2.marcar, kNucleoAvx2.listar};
+    kNucleoAvx2.preparar, marcarAvx512, kNucleoAvx2.listar};
 #pragma GCC pop_options
 #endif
 
