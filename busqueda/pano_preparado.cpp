@@ -137,8 +137,8 @@ ConsultaAnclas PanoPreparado::consulta(const uint8_t* w, int n, int a) {
 // times the chance that the other letters match, from how often its letters occur.
 bool PanoPreparado::bParesConvienen(int n) const {
   if (n <= 2) return true;
-  float fEsperadas = static_cast<float>(cuentas_[0]) * static_cast<float>(L_) / (2.0f * static_cast<float>(n - 1));
-  for (int m = 1; m < n && fEsperadas >= cfMuchasCoincidencias; ++m) fEsperadas *= frecuencia(m);
+  const float fEsperadas =
+      static_cast<float>(cuentas_[0]) * static_cast<float>(L_) / (2.0f * static_cast<float>(n - 1)) * fProductoResto_;
   return fEsperadas >= cfMuchasCoincidencias;
 }
 
@@ -258,10 +258,13 @@ const uint8_t* PanoPreparado::contar(const PalabraPreparada& palabra, bool bInve
   vecinas_.resize(n + 4);
   float* f = vecinas_.data() + 2;
   f[-2] = f[-1] = f[n] = f[n + 1] = 1.0f;
+  float fProducto = 1.0f;
   for (size_t m = 0; m < n; ++m) {
     cuentas_[m] = letra(w[m]).nCuenta;
     f[m] = static_cast<float>(cuentas_[m]) * fInversaL_;
+    fProducto *= m > 0 ? f[m] : 1.0f;
   }
+  fProductoResto_ = fProducto;
   return w;
 }
 

@@ -109,6 +109,7 @@ class PanoPreparado {
   PalabraPreparada suelta_;  // a word placed by itself
   std::vector<int> cuentas_;
   std::vector<float> vecinas_;  // the shares of the letters, with 1 for two places past either end
+  float fProductoResto_ = 1;    // the product of the shares of the letters after the first
   std::vector<int> orden_;
   HallazgosAnclas hallazgos_;
   uint32_t nTrabajo_ = 0;
