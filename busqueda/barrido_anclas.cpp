@@ -278,9 +278,8 @@ template <class S, int nIzq, int nDer>
   const TextosPano x = xDada;
   const ConsultaAnclas c = cDada;
   const Vecinas<S> v(c);
-  const int nPasoMaximo = (x.L - 1) / (c.n - 1);
-  const int nPasadas = nPasoMaximo >= 1 ? (nPasoMaximo - 1) / S::cnAncho + 1 : 0;
-  if (nPasadas <= cnMaxPasadasPorAncla) return barrerPorPasadas<S, nIzq, nDer>(x, c, v, nPasadas, h);
+  const int nPasadas = gnPasadasIguales(S::cnAncho, x.L, c.n);
+  if (nPasadas >= 0) return barrerPorPasadas<S, nIzq, nDer>(x, c, v, nPasadas, h);
   uint32_t nVueltas = 0;
   for (int i = 0; i < c.nPalabrasAnclas; ++i)
     for (uint32_t nCeldas = c.anclas[i]; nCeldas != 0; nCeldas &= nCeldas - 1)

@@ -85,12 +85,12 @@ struct NucleoAnclas {
 
 constexpr int cnHolguraCeldas = 4;
 
-// The passes each anchor cell makes in a window of L cells for a word of n letters (2 or
-// more) when they are the same for all, else 0.
-inline int gnPasadasIguales(const NucleoAnclas& nucleo, int L, int n) {
+// The passes of nAncho steps each anchor cell makes in a window of L cells for a word of n
+// letters (2 or more) when they are the same for all, else -1.
+inline int gnPasadasIguales(int nAncho, int L, int n) {
   const int nPasoMaximo = (L - 1) / (n - 1);  // the farthest any letter of the word reaches
-  const int nPasadas = nPasoMaximo >= 1 ? (nPasoMaximo - 1) / nucleo.nAncho + 1 : 0;
-  return nPasadas <= cnMaxPasadasPorAncla ? nPasadas : 0;
+  const int nPasadas = nPasoMaximo >= 1 ? (nPasoMaximo - 1) / nAncho + 1 : 0;
+  return nPasadas <= cnMaxPasadasPorAncla ? nPasadas : -1;
 }
 
 // The loops of that kind; a kind this processor lacks gives the preferred one.

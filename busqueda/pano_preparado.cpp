@@ -197,12 +197,12 @@ void PanoPreparado::buscarTodas(const uint8_t* w, int n) {
   int a = 0;
   float fMejor = 0;
   const float fAncho = static_cast<float>(nucleo_.nAncho);
-  const int nPasadasIguales = gnPasadasIguales(nucleo_, L_, n);
+  const int nPasadasIguales = gnPasadasIguales(nucleo_.nAncho, L_, n);
   for (int m = 0; m < n; ++m) {
     // The chance that a step passes the vectors: its neighbours all match.
     const float* f = vecinas_.data() + m + 2;
     const float fPasa = f[-2] * f[-1] * f[1] * f[2];
-    const float fVueltas = nPasadasIguales > 0 ? static_cast<float>(nPasadasIguales)
+    const float fVueltas = nPasadasIguales >= 0 ? static_cast<float>(nPasadasIguales)
                                                : static_cast<float>(L_) * fAlcanceMedio(n, m) / fAncho;
     const float fCoste = static_cast<float>(cuentas_[static_cast<size_t>(m)]) *
                          (fVueltas * (1 + 2 * fAncho * fPasa * cfCosteSuperviviente) + cfCosteAncla);
