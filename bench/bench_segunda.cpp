@@ -1,8 +1,11 @@
 // The second search on the real letter text, over 10000 first-search matches: word lists and
 // themes, as whole searches and as the placement of words alone.
 //
-// SegundaBusqueda/...: whole searches (windows, placement, progress, yields). Counters:
-// results stored and pumps of the event loop per second.
+// SegundaBusqueda/...: whole searches (windows, placement, progress, yields), repeated in one
+// process; ".../un_hilo" on the program's thread alone. Counters: processor time of a search,
+// worker threads included ("cpu_ms"), results stored and pumps of the event loop per second.
+// SegundaBusquedaProceso/...: a theme searched by segunda_busqueda in a fresh process each
+// time (ZV_SEGUNDA_BUSQUEDA names another build's tool, to set the figures side by side).
 // Colocacion/...: the placement in the windows of the first search of TORA at level 10000,
 // the program's on one thread beside the former pair walk (pano_indexado.h), in one run: their
 // times (thread CPU time, steady under a busy machine) and how many times faster the program's
@@ -13,6 +16,10 @@
 // The data folder is ZV_DATOS, or DATOS in the build folder; without its letter text these
 // benchmarks are not registered and a note says so.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "busqueda/ayudantes_segunda.h"
 #include "busqueda/basBusquedas.h"
 #include "busqueda/colocacion_palabras.h"
 #include "busqueda/terminos.h"
@@ -106,13 +114,23 @@ const std::vector<std::string>& ventanasDeTora() {
   return v;
 }
 
-// Runs the search on the matches in place; the time is that of whole searches.
+// Processor time of the whole process, worker threads included, in seconds.
+double dSegundosProceso() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Runs the search on the matches in place; the time is that of whole searches, "cpu_ms" the
+// processor time of one search, worker threads included.
 void medir(benchmark::State& estado, void (*fBuscar)()) {
   const uint64_t lBombeos = glBombeos();
+  const double dCpu0 = dSegundosProceso();
   for (auto _ : estado) {
     gnPaso = 4;
     fBuscar();
   }
+  estado.counters["cpu_ms"] = (dSegundosProceso() - dCpu0) * 1e3 / static_cast<double>(estado.iterations());
   estado.counters["resultados"] = gnCoincidencias3;
   estado.counters["bombeos"] = benchmark::Counter(static_cast<double>(glBombeos() - lBombeos), benchmark::Counter::kIsRate);
 }
@@ -143,9 +161,14 @@ void BM_SegundaBusquedaTema(benchmark::State& estado, int16_t nTema) {
   medir(estado, gBuscarTem3);
 }
 
-// After the first search of TORA: a word list (sPalabras) or a theme (nTema).
-void BM_SegundaBusquedaTrasTora(benchmark::State& estado, const char* sPalabras, int16_t nTema) {
+// After the first search of TORA: a word list (sPalabras) or a theme (nTema), with the worker
+// threads the program starts (nAyudantes -1) or with nAyudantes of them.
+void BM_SegundaBusquedaTrasTora(benchmark::State& estado, const char* sPalabras, int16_t nTema, int nAyudantes) {
   preparar();
+  gFijarAyudantesSegunda(nAyudantes);
+  struct Restaurar {
+    ~Restaurar() { gFijarAyudantesSegunda(-1); }
+  } restaurar;
   gReiniciarCeder();
   coincidenciasDeTora();
   if (gnCoincidencias1 == 0) {
@@ -253,6 +276,58 @@ void BM_ColocacionNucleo(benchmark::State& estado, int16_t nTema, NucleoSimd eNu
   estado.counters["ventanas"] = static_cast<double>(nHalladas);
 }
 
+// The command-line tool of this build, or the one ZV_SEGUNDA_BUSQUEDA names (another build's,
+// to set the figures side by side).
+std::string sHerramienta() {
+  const char* s = std::getenv("ZV_SEGUNDA_BUSQUEDA");
+  return s && *s ? s : std::string(ZV_CARPETA_COMPILACION) + "/segunda_busqueda";
+}
+
+// A theme after TORA at level 10000 in a fresh process of segunda_busqueda each time: the time
+// is the second search's as the tool reports it (page faults and first use of memory
+// included); "cpu_proceso_ms" the processor time of the whole process (start, first search
+// and second search, worker threads included); nAyudantes -1: the program's own workers.
+void BM_SegundaBusquedaProceso(benchmark::State& estado, int16_t nTema, int nAyudantes) {
+  const std::string sRuta = sHerramienta();
+  std::vector<std::string> argumentos = {sRuta, gsCarpetaDatosBiblia, "10000", "0", "TORA", "--tema", std::to_string(nTema)};
+  if (nAyudantes >= 0) argumentos.insert(argumentos.end(), {"--ayudantes", std::to_string(nAyudantes)});
+  std::vector<char*> argv;
+  for (std::string& a : argumentos) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  double dCpu = 0;
+  for (auto _ : estado) {
+    int tubo[2];
+    if (pipe(tubo) != 0) {
+      estado.SkipWithError("sin tubería");
+      return;
+    }
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_adddup2(&acciones, tubo[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&acciones, tubo[0]);
+    pid_t pid = 0;
+    const int nError = posix_spawn(&pid, sRuta.c_str(), &acciones, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    close(tubo[1]);
+    std::string sSalida;
+    char buffer[256];
+    for (ssize_t n; nError == 0 && (n = read(tubo[0], buffer, sizeof buffer)) > 0;) sSalida.append(buffer, static_cast<size_t>(n));
+    close(tubo[0]);
+    int nEstado = 0;
+    rusage uso{};
+    long long lMs = -1;
+    if (nError != 0 || wait4(pid, &nEstado, 0, &uso) != pid || !WIFEXITED(nEstado) || WEXITSTATUS(nEstado) != 0 ||
+        std::sscanf(sSalida.c_str(), "first %*d second %*d ms %lld", &lMs) != 1) {
+      estado.SkipWithError(("no se ha podido ejecutar " + sRuta).c_str());
+      return;
+    }
+    estado.SetIterationTime(static_cast<double>(lMs) * 1e-3);
+    dCpu += static_cast<double>(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) +
+            static_cast<double>(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) * 1e-6;
+  }
+  estado.counters["cpu_proceso_ms"] = dCpu * 1e3 / static_cast<double>(estado.iterations());
+}
+
 // Ten short words, up to the 30 letters allowed; most windows hold several of them.
 constexpr const char* csDiezPalabras = "AB AM BEN BAT IOM SHEM OR MAIM ESH RUAJ";
 // Ten words of three letters: each window tries word after word.
@@ -282,7 +357,7 @@ bool registrar() {
       {"diez_palabras", csDiezPalabras}, {"diez_de_tres", csDiezDeTres}, {"largas", csLargas}};
   for (const auto& [sNombre, sPalabras] : listas) {
     benchmark::RegisterBenchmark((std::string("SegundaBusqueda/tora/") + sNombre).c_str(), BM_SegundaBusquedaTrasTora,
-                                 sPalabras, int16_t{0})
+                                 sPalabras, int16_t{0}, -1)
         ->Unit(ms)
         ->UseRealTime();
     benchmark::RegisterBenchmark((std::string("Colocacion/tora/") + sNombre).c_str(), BM_Colocacion, sPalabras, int16_t{0})
@@ -291,15 +366,30 @@ bool registrar() {
   }
   for (int16_t nTema = 1; nTema <= cnTemas; ++nTema) {
     const std::string sTema = "tema_" + std::to_string(nTema);
-    benchmark::RegisterBenchmark(("SegundaBusqueda/tora/" + sTema).c_str(), BM_SegundaBusquedaTrasTora, nullptr, nTema)
+    benchmark::RegisterBenchmark(("SegundaBusqueda/tora/" + sTema).c_str(), BM_SegundaBusquedaTrasTora, nullptr, nTema, -1)
         ->Unit(ms)
         ->UseRealTime();
+    // On the program's thread alone.
+    benchmark::RegisterBenchmark(("SegundaBusqueda/tora/" + sTema + "/un_hilo").c_str(), BM_SegundaBusquedaTrasTora,
+                                 nullptr, nTema, 0)
+        ->Unit(ms)
+        ->UseRealTime();
+    // Fresh processes, alone and with the program's workers.
+    benchmark::RegisterBenchmark(("SegundaBusquedaProceso/tora/" + sTema + "/un_hilo").c_str(),
+                                 BM_SegundaBusquedaProceso, nTema, 0)
+        ->Unit(ms)
+        ->UseManualTime()
+        ->Iterations(3);
+    benchmark::RegisterBenchmark(("SegundaBusquedaProceso/tora/" + sTema).c_str(), BM_SegundaBusquedaProceso, nTema, -1)
+        ->Unit(ms)
+        ->UseManualTime()
+        ->Iterations(3);
     benchmark::RegisterBenchmark(("Colocacion/tora/" + sTema).c_str(), BM_Colocacion, nullptr, nTema)
         ->Unit(ms)
         ->UseManualTime();
   }
   const std::pair<const char*, NucleoSimd> nucleos[] = {
-      {"portable", NucleoSimd::Portable}, {"sse2", NucleoSimd::Sse2}, {"avx2", NucleoSimd::Avx2}};
+      {"portable", NucleoSimd::Portable}, {"sse2", NucleoSimd::Sse2}, {"avx2", NucleoSimd::Avx2}, {"avx512", NucleoSimd::Avx512}};
   for (const auto& [sNombre, eNucleo] : nucleos)
     benchmark::RegisterBenchmark((std::string("Colocacion/tora/tema_1/") + sNombre).c_str(), BM_ColocacionNucleo,
                                  int16_t{1}, eNucleo)

@@ -20,6 +20,8 @@ constexpr int cnAdelantoPorAyudante = 16;
 constexpr auto cPausa = std::chrono::microseconds(100);
 // The longest the program's thread waits for a window a worker is placing.
 constexpr auto cEsperaMaxima = std::chrono::microseconds(40);
+// Entries of four theme words of 30 letters, of 11 characters each: more than a window gives.
+constexpr size_t cnEntradasReservadas = 4 * 30 * 11;
 
 int nAyudantesPara(int nVentanas) {
   const int nAjuste = gnAjuste;
@@ -36,13 +38,23 @@ void gFijarAyudantesSegunda(int nAyudantes) { gnAjuste = nAyudantes; }
 int gnAyudantesVivos() { return gnVivos; }
 
 AyudantesSegunda::AyudantesSegunda(EncargoSegunda encargo)
-    : encargo_(std::move(encargo)), nVentanas_(static_cast<int>(encargo_.coincidencias.size())) {
+    : encargo_(std::move(encargo)),
+      nVentanas_(static_cast<int>(encargo_.coincidencias.size())),
+      fParar_([this](uint32_t) { return parar_.load(std::memory_order_relaxed); }) {
   const bool bTexto = encargo_.texto && encargo_.nLongitud >= 1 &&
                       static_cast<int64_t>(encargo_.texto->size()) >= encargo_.nLongitud;
   const int nAyudantes = nAyudantesPara(nVentanas_);
   if (!bTexto || nVentanas_ == 0 || nAyudantes == 0) return;
   nAdelanto_ = cnAdelantoPorAyudante * nAyudantes;
-  ventanas_ = std::make_unique<Ventana[]>(static_cast<size_t>(nVentanas_) + 1);
+  estados_ = std::make_unique<std::atomic<int>[]>(static_cast<size_t>(nVentanas_) + 1);
+  // A window is taken only up to nAdelanto_ ahead of the program's thread, and the program's
+  // thread gives back each place it passes unless a worker is still on it: so many places
+  // leave a place taken only behind a worker that the system keeps from running.
+  huecos_ = std::vector<Hueco>(static_cast<size_t>(nAdelanto_ + 2 * nAyudantes + 2));
+  for (Hueco& h : huecos_) {
+    h.sPano.reserve(cnCeldasPano);
+    h.sEntradas.reserve(cnEntradasReservadas);
+  }
   hilos_.reserve(static_cast<size_t>(nAyudantes));  // no allocation once a thread runs
   try {
     for (int k = 0; k < nAyudantes; ++k) hilos_.emplace_back([this] { trabajar(); });
@@ -72,30 +84,35 @@ bool AyudantesSegunda::bAdelantar(PanoPreparado& pano) {
   int i = siguiente_;
   if (i > nVentanas_ || i > actual_ + nAdelanto_) return false;
   if (!siguiente_.compare_exchange_strong(i, i + 1)) return true;  // another took it: look again
-  Ventana& v = ventanas_[static_cast<size_t>(i)];
+  std::atomic<int>& estado = estados_[static_cast<size_t>(i)];
   int nLibre = Libre;
-  if (!v.estado.compare_exchange_strong(nLibre, Tomada)) return true;  // the program's thread got there first
-  const bool bBien = bColocar(pano, v, i);
+  if (!estado.compare_exchange_strong(nLibre, Tomada)) return true;  // the program's thread got there first
+  Hueco& h = hueco(i);
+  bool bLibre = false;
+  if (!h.bOcupado.compare_exchange_strong(bLibre, true)) {
+    // Its place still holds an earlier window: the program's thread places this one.
+    estado = Cerrada;
+    return true;
+  }
+  const bool bBien = bColocar(pano, h, i);
   int nTomada = Tomada;
-  if (!bBien || !v.estado.compare_exchange_strong(nTomada, Hecha)) {
+  if (!bBien || !estado.compare_exchange_strong(nTomada, Hecha)) {
     // Of no use: the program's thread places the window itself, or already did.
-    v.estado = Cerrada;
-    v.sPano = std::string();
-    v.sEntradas = std::string();
+    estado = Cerrada;
+    h.bOcupado = false;
   }
   return true;
 }
 
-bool AyudantesSegunda::bColocar(PanoPreparado& pano, Ventana& v, int i) {
+bool AyudantesSegunda::bColocar(PanoPreparado& pano, Hueco& h, int i) {
   try {
     const Coincidencia1& c = encargo_.coincidencias[static_cast<size_t>(i - 1)];
     const DisposicionPano d = gDisponerPano(c.posicion, c.salto, encargo_.nLetrasTermino);
-    v.sPano.reserve(cnCeldasPano);
-    for (int64_t r = 0; r < cnFilasPano; ++r) gLeerFilaPano(encargo_.texto->data(), encargo_.nLongitud, d, r, v.sPano);
-    pano.preparar(v.sPano);
-    const FuncionParar fParar = [this](uint32_t) { return parar_.load(std::memory_order_relaxed); };
-    v.nResultado = encargo_.bTema ? gnColocarTema(pano, encargo_.tema, v.sEntradas, fParar)
-                                  : gnColocarLista(pano, encargo_.palabras, encargo_.nPalabras, v.sEntradas, fParar);
+    h.sPano.clear();
+    for (int64_t r = 0; r < cnFilasPano; ++r) gLeerFilaPano(encargo_.texto->data(), encargo_.nLongitud, d, r, h.sPano);
+    pano.preparar(h.sPano);
+    h.nResultado = encargo_.bTema ? gnColocarTema(pano, encargo_.tema, h.sEntradas, fParar_)
+                                  : gnColocarLista(pano, encargo_.palabras, encargo_.nPalabras, h.sEntradas, fParar_);
     return !parar_;
   } catch (const std::exception&) {
     // Out of memory, or a list longer than its words: the program's thread meets the same
@@ -111,11 +128,11 @@ bool AyudantesSegunda::bTomar(int i, const std::string& sPano, int16_t& nResulta
   for (int nSiguiente = siguiente_; nSiguiente <= i;)
     if (siguiente_.compare_exchange_weak(nSiguiente, i + 1)) return false;
 
-  Ventana& v = ventanas_[static_cast<size_t>(i)];
+  std::atomic<int>& estado = estados_[static_cast<size_t>(i)];
   // While a worker is on this window, the program's thread places a later one, as a worker
   // would: with few workers it does its share instead of waiting.
   try {
-    while (v.estado < Hecha && bAdelantar(panoPrincipal_)) {
+    while (estado < Hecha && bAdelantar(panoPrincipal_)) {
     }
   } catch (const std::exception&) {
     // No memory for the placement: the window is left as it was, for the workers.
@@ -123,16 +140,16 @@ bool AyudantesSegunda::bTomar(int i, const std::string& sPano, int16_t& nResulta
   // A window being placed is usually done in less time than placing it again would take; a
   // worker the system has stopped is not waited for longer than that.
   const auto limite = std::chrono::steady_clock::now() + cEsperaMaxima;
-  while (v.estado < Hecha && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
+  while (estado < Hecha && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
   // Closed from now on, whatever it held: a worker still on it throws its result away.
-  if (v.estado.exchange(Cerrada) != Hecha) return false;
-  const bool bMisma = v.sPano == sPano;
-  if (bMisma) {
-    nResultado = v.nResultado;
-    sEntradas = std::move(v.sEntradas);
-  }
+  if (estado.exchange(Cerrada) != Hecha) return false;
   // Taken once: asked again (a step run again after a failure), the program's thread does it.
-  v.sPano = std::string();
-  v.sEntradas = std::string();
+  Hueco& h = hueco(i);
+  const bool bMisma = h.sPano == sPano;
+  if (bMisma) {
+    nResultado = h.nResultado;
+    sEntradas.assign(h.sEntradas);
+  }
+  h.bOcupado = false;
   return bMisma;
 }

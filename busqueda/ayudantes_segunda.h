@@ -65,8 +65,12 @@ class AyudantesSegunda {
   // (the program's thread took its result). The program's thread closes it whatever it holds
   // when it gets there; a worker that finds it closed throws its result away.
   enum Estado : int { Libre, Tomada, Hecha, Cerrada };
-  struct Ventana {
-    std::atomic<int> estado{Libre};
+  // Where a worker reads a window and writes its entries: the windows share a ring of them,
+  // window i the one at i modulo their number, their memory taken once per search. A place
+  // stays taken from the worker's start on the window until its result is taken or thrown
+  // away; a worker that finds its place still taken leaves the window to the program's thread.
+  struct Hueco {
+    std::atomic<bool> bOcupado{false};
     std::string sPano;
     int16_t nResultado = 0;
     std::string sEntradas;
@@ -76,15 +80,18 @@ class AyudantesSegunda {
   // Takes the next window within reach and places its words; false when there is none.
   bool bAdelantar(PanoPreparado& pano);
   // Places the words in window i; false when it failed or the search was stopped meanwhile.
-  bool bColocar(PanoPreparado& pano, Ventana& v, int i);
+  bool bColocar(PanoPreparado& pano, Hueco& h, int i);
+  Hueco& hueco(int i) { return huecos_[static_cast<size_t>(i) % huecos_.size()]; }
 
   const EncargoSegunda encargo_;
   const int nVentanas_;
-  int nAdelanto_ = 0;                    // windows the workers may take ahead of the program's thread
-  std::unique_ptr<Ventana[]> ventanas_;  // 1 to N
+  int nAdelanto_ = 0;                             // windows the workers may take ahead of the program's thread
+  std::unique_ptr<std::atomic<int>[]> estados_;  // of windows 1 to N
+  std::vector<Hueco> huecos_;
   std::atomic<int> siguiente_{1};        // the first window no one took
   std::atomic<int> actual_{0};           // the window the program's thread is at
   std::atomic<bool> parar_{false};
+  const FuncionParar fParar_;            // the workers' test of the stop
   PanoPreparado panoPrincipal_;          // for the windows the program's thread places ahead
   std::vector<std::thread> hilos_;
 };

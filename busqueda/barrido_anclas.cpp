@@ -21,6 +21,14 @@ namespace {
 
 constexpr int cnSinLimite = 1 << 20;
 
+// The comparisons of a pass, for kinds whose comparisons give vectors: they are joined as
+// vectors and turned into bits once (bit j for lane j). K is what a pass accumulates.
+#define ZV_COMPARACIONES_EN_VECTOR                                 \
+  using K = V;                                                     \
+  static K primera(V x, V l) { return igual(x, l); }               \
+  static K ademas(K k, V x, V l) { return y(k, igual(x, l)); }     \
+  static uint64_t bits(K k) { return mascara(k); }
+
 // Any processor: 16 steps at once with the compiler's generic vectors.
 struct Portable {
   typedef uint8_t V __attribute__((vector_size(16)));
@@ -44,6 +52,7 @@ struct Portable {
     for (int i = 0; i < cnAncho; ++i) k |= static_cast<uint32_t>(m[i] & 1u) << i;
     return k;
   }
+  ZV_COMPARACIONES_EN_VECTOR
   static void guardar(uint8_t* p, V v) { __builtin_memcpy(p, &v, sizeof v); }
   static V invertir(V v) {
     V w;
@@ -73,6 +82,7 @@ struct Sse2 {
   static V o(V x, V y) { return _mm_or_si128(x, y); }
   static V menos(V x, V y) { return _mm_sub_epi8(x, y); }
   static uint32_t mascara(V m) { return static_cast<uint32_t>(_mm_movemask_epi8(m)); }
+  ZV_COMPARACIONES_EN_VECTOR
   static void guardar(uint8_t* p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
   static V invertir(V v) {
     v = _mm_shuffle_epi32(v, 0x1B);                             // the four quarters
@@ -97,9 +107,15 @@ struct Sse2 {
   return true;
 }
 
-// The lowest n bits (none for n <= 0, all from 32 on).
-[[gnu::always_inline]] inline uint32_t nPrimeros(int n) {
-  return n >= 32 ? ~0u : n <= 0 ? 0u : (1u << n) - 1;
+// The lowest n bits (none for n <= 0, all from 64 on), without a branch: it is asked for
+// every pass, and whether a limit falls in a pass cannot be foreseen.
+[[gnu::always_inline]] inline uint64_t nPrimeros(int n) {
+  static constexpr auto tabla = [] {
+    std::array<uint64_t, 65> t{};
+    for (int i = 1; i <= 64; ++i) t[static_cast<size_t>(i)] = t[static_cast<size_t>(i - 1)] << 1 | 1;
+    return t;
+  }();
+  return tabla[static_cast<size_t>(std::min(std::max(n, 0), 64))];
 }
 
 // floor(x / k) for 0 <= x <= 32767 and k >= 1 by one multiplication: with f = 2^32 / k + 1,
@@ -127,15 +143,15 @@ class Divisor {
 // The steps of one pass whose neighbours all match (bit j: step d0 + j), checked letter by
 // letter. Kept out of the vector loop, which runs far more often, so that its registers stay
 // free for the loop. Steps past a limit were taken off already.
-[[gnu::noinline]] void revisar(const TextosPano& x, const ConsultaAnclas& c, int q, int d0, uint32_t nAdelanteHalladas,
-                               uint32_t nAtrasHalladas, HallazgosAnclas& h) {
+[[gnu::noinline]] void revisar(const TextosPano& x, const ConsultaAnclas& c, int q, int d0, uint64_t nAdelanteHalladas,
+                               uint64_t nAtrasHalladas, HallazgosAnclas& h) {
   const int a = c.a, b = c.n - 1 - a;
   for (; nAdelanteHalladas != 0; nAdelanteHalladas &= nAdelanteHalladas - 1) {
-    const int d = d0 + __builtin_ctz(nAdelanteHalladas);
+    const int d = d0 + __builtin_ctzll(nAdelanteHalladas);
     if (bRestoCoincide(x, c, q, d)) h.adelante.push_back({static_cast<int16_t>(q - a * d), static_cast<int16_t>(d)});
   }
   for (; nAtrasHalladas != 0; nAtrasHalladas &= nAtrasHalladas - 1) {
-    const int d = d0 + __builtin_ctz(nAtrasHalladas);
+    const int d = d0 + __builtin_ctzll(nAtrasHalladas);
     if (bRestoCoincide(x, c, q, -d)) h.atras.push_back({static_cast<int16_t>(q - b * d), static_cast<int16_t>(d)});
   }
 }
@@ -154,57 +170,105 @@ struct Vecinas {
   }
 };
 
-// Every step of one anchor cell q, with nIzq (0 to 2) neighbours before the anchor and nDer
-// after it; returns the vector passes made.
+// Which steps of the pass from d0 on around anchor cell q keep the compared neighbours (nIzq,
+// 0 to 2, before the anchor and nDer after it): bit j for step d0 + j, as given and read
+// backwards. Steps past the limits are not taken off here.
 template <class S, int nIzq, int nDer>
-[[gnu::always_inline]] inline uint32_t nBarrerAncla(const TextosPano& x, const ConsultaAnclas& c,
-                                                    const Vecinas<S>& v, int q, HallazgosAnclas& h) {
+[[gnu::always_inline]] inline void pasada(const TextosPano& x, const Vecinas<S>& v, int q, int d0, uint64_t& nAdelante,
+                                          uint64_t& nAtras) {
   using V = typename S::V;
   // Letter a + j stands in cell q + j d as given and q - j d read backwards: the cells after
   // the anchor are read from t, those before it from r. Both ways need the same four arrays.
   constexpr bool bT1 = nDer >= 1 || nIzq >= 1, bT2 = nDer >= 2 || nIzq >= 2;
   constexpr bool bR1 = bT1, bR2 = bT2;
-  const int L = x.L, k = L + 1 - q;
-  // The largest steps that keep the word inside the window, as given and read backwards: the
-  // a letters before the anchor and the b after it must fit (a >= 1 when nIzq >= 1, b >= 1
-  // when nDer >= 1).
+  const int k = x.L + 1 - q;
+  V x1{}, x2{}, y1{}, y2{};
+  if constexpr (bT1) x1 = S::cargar(x.t + q + d0);
+  if constexpr (bT2) x2 = S::cargar(x.t2[q & 1] + (q >> 1) + d0);
+  if constexpr (bR1) y1 = S::cargar(x.r + k + d0);
+  if constexpr (bR2) y2 = S::cargar(x.r2[k & 1] + (k >> 1) + d0);
+  // As given: letter a + 1 in x1, a + 2 in x2, a - 1 in y1, a - 2 in y2.
+  typename S::K mAdelante = S::primera(nDer >= 1 ? x1 : y1, nDer >= 1 ? v.l[3] : v.l[1]);
+  if constexpr (nDer >= 2) mAdelante = S::ademas(mAdelante, x2, v.l[4]);
+  if constexpr (nIzq >= 1 && nDer >= 1) mAdelante = S::ademas(mAdelante, y1, v.l[1]);
+  if constexpr (nIzq >= 2) mAdelante = S::ademas(mAdelante, y2, v.l[0]);
+  // Read backwards: the other way round.
+  typename S::K mAtras = S::primera(nDer >= 1 ? y1 : x1, nDer >= 1 ? v.l[3] : v.l[1]);
+  if constexpr (nDer >= 2) mAtras = S::ademas(mAtras, y2, v.l[4]);
+  if constexpr (nIzq >= 1 && nDer >= 1) mAtras = S::ademas(mAtras, x1, v.l[1]);
+  if constexpr (nIzq >= 2) mAtras = S::ademas(mAtras, x2, v.l[0]);
+  nAdelante = S::bits(mAdelante);
+  nAtras = S::bits(mAtras);
+}
+
+// The largest steps around anchor cell q that keep the word inside the window, as given and
+// read backwards: the a letters before the anchor and the b after it must fit (a >= 1 when
+// nIzq >= 1, b >= 1 when nDer >= 1).
+template <class S, int nIzq, int nDer>
+[[gnu::always_inline]] inline void limites(const TextosPano& x, const Vecinas<S>& v, int q, int& nAdelante, int& nAtras) {
   const auto limite = [&](int nAntes, int nDespues) {
     int nLimite = cnSinLimite;
     if constexpr (nIzq >= 1) nLimite = std::min(nLimite, v.antes.entre(nAntes));
     if constexpr (nDer >= 1) nLimite = std::min(nLimite, v.despues.entre(nDespues));
     return nLimite;
   };
-  const int nAdelante = limite(q - 1, L - q);
-  const int nAtras = limite(L - q, q - 1);
-  const int nMaximo = std::max(nAdelante, nAtras);
-  const uint8_t* t1 = x.t + q;
-  const uint8_t* t2 = x.t2[q & 1] + (q >> 1);
-  const uint8_t* r1 = x.r + k;
-  const uint8_t* r2 = x.r2[k & 1] + (k >> 1);
+  nAdelante = limite(q - 1, x.L - q);
+  nAtras = limite(x.L - q, q - 1);
+}
 
+// Every step of one anchor cell q; returns the vector passes made.
+template <class S, int nIzq, int nDer>
+[[gnu::always_inline]] inline uint32_t nBarrerAncla(const TextosPano& x, const ConsultaAnclas& c,
+                                                    const Vecinas<S>& v, int q, HallazgosAnclas& h) {
+  int nAdelante = 0, nAtras = 0;
+  limites<S, nIzq, nDer>(x, v, q, nAdelante, nAtras);
+  const int nMaximo = std::max(nAdelante, nAtras);
   for (int d0 = 1; d0 <= nMaximo; d0 += S::cnAncho) {
-    V x1{}, x2{}, y1{}, y2{};
-    if constexpr (bT1) x1 = S::cargar(t1 + d0);
-    if constexpr (bT2) x2 = S::cargar(t2 + d0);
-    if constexpr (bR1) y1 = S::cargar(r1 + d0);
-    if constexpr (bR2) y2 = S::cargar(r2 + d0);
-    // As given: letter a + 1 in x1, a + 2 in x2, a - 1 in y1, a - 2 in y2.
-    V mAdelante = S::igual(nDer >= 1 ? x1 : y1, nDer >= 1 ? v.l[3] : v.l[1]);
-    if constexpr (nDer >= 2) mAdelante = S::y(mAdelante, S::igual(x2, v.l[4]));
-    if constexpr (nIzq >= 1 && nDer >= 1) mAdelante = S::y(mAdelante, S::igual(y1, v.l[1]));
-    if constexpr (nIzq >= 2) mAdelante = S::y(mAdelante, S::igual(y2, v.l[0]));
-    // Read backwards: the other way round.
-    V mAtras = S::igual(nDer >= 1 ? y1 : x1, nDer >= 1 ? v.l[3] : v.l[1]);
-    if constexpr (nDer >= 2) mAtras = S::y(mAtras, S::igual(y2, v.l[4]));
-    if constexpr (nIzq >= 1 && nDer >= 1) mAtras = S::y(mAtras, S::igual(x1, v.l[1]));
-    if constexpr (nIzq >= 2) mAtras = S::y(mAtras, S::igual(x2, v.l[0]));
-    const uint32_t nAdelanteHalladas = S::mascara(mAdelante), nAtrasHalladas = S::mascara(mAtras);
+    uint64_t nAdelanteHalladas = 0, nAtrasHalladas = 0;
+    pasada<S, nIzq, nDer>(x, v, q, d0, nAdelanteHalladas, nAtrasHalladas);
     if (__builtin_expect((nAdelanteHalladas | nAtrasHalladas) == 0, 1)) continue;
     // Steps past a limit would put a letter outside the window.
     revisar(x, c, q, d0, nAdelanteHalladas & nPrimeros(nAdelante - d0 + 1), nAtrasHalladas & nPrimeros(nAtras - d0 + 1),
             h);
   }
   return nMaximo >= 1 ? static_cast<uint32_t>((nMaximo - 1) / S::cnAncho + 1) : 0;
+}
+
+// The same scan without a branch the processor cannot foresee: every anchor cell makes the
+// nPasadas passes that the farthest-reaching one needs (a word of n letters reaches steps of at
+// most (L - 1) / (n - 1)), and the passes with steps left are listed without a branch and
+// checked afterwards, where the steps past the anchor cell's own limits are taken off. A loop
+// that ended with each anchor cell's own passes, or a branch on each pass's result, would
+// mostly pay for the ending or the branch that went the other way. Past its limits a pass
+// reads, in the window's arrays, bytes past the text, which are zeros: no letter matches them
+// (a word that holds the byte 0 leaves passes that the limits then empty).
+template <class S, int nIzq, int nDer>
+[[gnu::always_inline]] inline void barrerPorPasadas(const TextosPano& x, const ConsultaAnclas& c, const Vecinas<S>& v,
+                                                    int nPasadas, HallazgosAnclas& h) {
+  constexpr int W = S::cnAncho;
+  const size_t nSitio = static_cast<size_t>(c.nCeldasAnclas) * static_cast<size_t>(nPasadas) + 1;
+  if (h.supervivientes.size() < nSitio) h.supervivientes.resize(nSitio);
+  SupervivienteAnclas* pSupervivientes = h.supervivientes.data();
+  int nSupervivientes = 0;
+  for (int j = 0; j < c.nCeldasAnclas; ++j) {
+    const int q = c.celdasAnclas[j];
+    for (int b = 0, d0 = 1; b < nPasadas; ++b, d0 += W) {
+      uint64_t nAdelanteHalladas = 0, nAtrasHalladas = 0;
+      pasada<S, nIzq, nDer>(x, v, q, d0, nAdelanteHalladas, nAtrasHalladas);
+      pSupervivientes[nSupervivientes] = {nAdelanteHalladas, nAtrasHalladas, q, d0};
+      nSupervivientes += (nAdelanteHalladas | nAtrasHalladas) != 0;
+    }
+  }
+  for (int i = 0; i < nSupervivientes; ++i) {
+    const SupervivienteAnclas& s = pSupervivientes[i];
+    // Steps past a limit would put a letter outside the window.
+    int nAdelante = 0, nAtras = 0;
+    limites<S, nIzq, nDer>(x, v, s.q, nAdelante, nAtras);
+    const uint64_t nAdelanteHalladas = s.nAdelante & nPrimeros(nAdelante - s.d0 + 1);
+    const uint64_t nAtrasHalladas = s.nAtras & nPrimeros(nAtras - s.d0 + 1);
+    if (nAdelanteHalladas | nAtrasHalladas) revisar(x, c, s.q, s.d0, nAdelanteHalladas, nAtrasHalladas, h);
+  }
+  h.nVueltas += static_cast<uint32_t>(c.nCeldasAnclas * nPasadas);
 }
 
 template <class S, int nIzq, int nDer>
@@ -214,6 +278,8 @@ template <class S, int nIzq, int nDer>
   const TextosPano x = xDada;
   const ConsultaAnclas c = cDada;
   const Vecinas<S> v(c);
+  const int nPasadas = gnPasadasIguales(S::cnAncho, x.L, c.n);
+  if (nPasadas >= 0) return barrerPorPasadas<S, nIzq, nDer>(x, c, v, nPasadas, h);
   uint32_t nVueltas = 0;
   for (int i = 0; i < c.nPalabrasAnclas; ++i)
     for (uint32_t nCeldas = c.anclas[i]; nCeldas != 0; nCeldas &= nCeldas - 1)
@@ -273,6 +339,25 @@ template <class S>
   return nCuenta;
 }
 
+// Each word of the map writes cnSeguidas cells whatever it holds and moves on by the cells it
+// does hold, so that the usual word, which holds few, takes no branch the processor cannot
+// foresee. Past its cells a word gives the cells 32 i + 32 and on, from bits set above its
+// own: written past its list and overwritten.
+inline void listar(int L, const uint32_t* pMapa, int16_t* pLista) {
+  constexpr int cnSeguidas = 4;
+  static_assert(cnSeguidas <= cnHolguraCeldas, "room past the list");
+  const int nPalabras = L / 32 + 1;
+  constexpr uint64_t cnRelleno = ((uint64_t{1} << cnSeguidas) - 1) << 32;
+  for (int i = 0; i < nPalabras; ++i) {
+    uint64_t bits = pMapa[i];
+    const int nBits = __builtin_popcount(pMapa[i]);
+    bits |= cnRelleno;
+    for (int j = 0; j < cnSeguidas; ++j, bits &= bits - 1) pLista[j] = static_cast<int16_t>(32 * i + __builtin_ctzll(bits));
+    for (int j = cnSeguidas; j < nBits; ++j, bits &= bits - 1) pLista[j] = static_cast<int16_t>(32 * i + __builtin_ctzll(bits));
+    pLista += nBits;
+  }
+}
+
 // The loop fitted to the query: one for each number of neighbours on each side of the anchor.
 template <class S>
 [[gnu::always_inline]] inline void barrerSegun(const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) {
@@ -291,11 +376,13 @@ template <class S>
 // The loops of one kind as plain functions, compiled for that kind where the macro stands.
 #define ZV_NUCLEO_ANCLAS(S)                                                                                 \
   const NucleoAnclas kNucleo##S = {                                                                        \
+      S::cnAncho,                                                                                          \
       [](const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) { barrerSegun<S>(x, c, h); },    \
       [](int L, const uint8_t* s, uint8_t* t, uint8_t* r, uint8_t* const t2[2], uint8_t* const r2[2]) {      \
         preparar<S>(L, s, t, r, t2, r2);                                                                     \
       },                                                                                                     \
-      [](int L, const uint8_t* t, uint8_t c, uint32_t* pMapa) { return marcar<S>(L, t, c, pMapa); }};
+      [](int L, const uint8_t* t, uint8_t c, uint32_t* pMapa) { return marcar<S>(L, t, c, pMapa); },         \
+      [](int L, const uint32_t* pMapa, int16_t* pLista) { listar(L, pMapa, pLista); }};
 
 ZV_NUCLEO_ANCLAS(Portable)
 
@@ -303,7 +390,8 @@ ZV_NUCLEO_ANCLAS(Portable)
 ZV_NUCLEO_ANCLAS(Sse2)
 
 #pragma GCC push_options
-#pragma GCC target("avx2")
+// Every processor with AVX2 counts bits with one instruction too.
+#pragma GCC target("avx2,popcnt")
 // x86-64 processors with AVX2: 32 steps at once.
 struct Avx2 {
   using V = __m256i;
@@ -315,6 +403,7 @@ struct Avx2 {
   static V o(V x, V y) { return _mm256_or_si256(x, y); }
   static V menos(V x, V y) { return _mm256_sub_epi8(x, y); }
   static uint32_t mascara(V m) { return static_cast<uint32_t>(_mm256_movemask_epi8(m)); }
+  ZV_COMPARACIONES_EN_VECTOR
   static void guardar(uint8_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
   static V invertir(V v) {
     const V inversa = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9,
@@ -331,6 +420,48 @@ struct Avx2 {
 
 ZV_NUCLEO_ANCLAS(Avx2)
 #pragma GCC pop_options
+
+#pragma GCC push_options
+#pragma GCC target("avx2,popcnt,avx512f,avx512bw")
+// x86-64 processors with AVX-512 (BW): 64 steps at once. The differences of the bytes from
+// their letters are gathered with one three-way operation each, and a step matches where
+// every difference is zero: one test into a mask per way, where a comparison per letter
+// would each take the one unit that writes masks.
+struct Avx512 {
+  using V = __m512i;
+  using K = __m512i;
+  static constexpr int cnAncho = 64;
+  static constexpr int cnDiferenciaOUnion = 0xBE;  // (a ^ b) | c
+  static V cargar(const uint8_t* p) { return _mm512_loadu_si512(p); }
+  static V repetir(uint8_t c) { return _mm512_set1_epi8(static_cast<char>(c)); }
+  static K primera(V x, V l) { return _mm512_xor_si512(x, l); }
+  static K ademas(K k, V x, V l) { return _mm512_ternarylogic_epi32(x, l, k, cnDiferenciaOUnion); }
+  static uint64_t bits(K k) { return _mm512_testn_epi8_mask(k, k); }
+};
+
+// A letter's map: 64 cells a comparison, straight into a mask.
+int marcarAvx512(int L, const uint8_t* t, uint8_t c, uint32_t* pMapa) {
+  const __m512i l = _mm512_set1_epi8(static_cast<char>(c));
+  const int nPalabras = L / 32 + 1;
+  for (int i = 0; i < nPalabras; i += 2) {
+    const uint64_t m = _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(t + 32 * i), l);
+    pMapa[i] = static_cast<uint32_t>(m);
+    if (i + 1 < nPalabras) pMapa[i + 1] = static_cast<uint32_t>(m >> 32);
+  }
+  pMapa[0] &= ~1u;                                  // cell 0 is no cell
+  pMapa[nPalabras - 1] &= ~(~0u << (L % 32) << 1);  // nor those past L
+  int nCuenta = 0;
+  for (int i = 0; i < nPalabras; ++i) nCuenta += __builtin_popcount(pMapa[i]);
+  return nCuenta;
+}
+
+// The window is prepared and the cells listed as with AVX2: a small share of the work, done
+// once per window.
+const NucleoAnclas kNucleoAvx512 = {
+    Avx512::cnAncho,
+    [](const TextosPano& x, const ConsultaAnclas& c, HallazgosAnclas& h) { barrerSegun<Avx512>(x, c, h); },
+    kNucleoAvx2.preparar, marcarAvx512, kNucleoAvx2.listar};
+#pragma GCC pop_options
 #endif
 
 }  // namespace
@@ -342,8 +473,9 @@ const NucleoAnclas& gNucleoAnclas(NucleoSimd eNucleo) {
     case NucleoSimd::Sse2:
       return kNucleoSse2;
     case NucleoSimd::Avx2:
-    case NucleoSimd::Avx512:
       return kNucleoAvx2;
+    case NucleoSimd::Avx512:
+      return kNucleoAvx512;
 #endif
     default:
       return kNucleoPortable;

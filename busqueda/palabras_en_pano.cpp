@@ -89,7 +89,7 @@ int16_t gnColocarLista(PanoPreparado& pano, const std::array<std::string, 11>& a
     const std::string& sPalabra = asPalabras.at(static_cast<size_t>(i));
     int nPos = 0, nSalto = 0;
     // A word whose letters do not even occur in order (0) is not tried backwards.
-    nResultado = pano.colocarEnAlgunSentido(sPalabra, true, nPos, nSalto);
+    nResultado = pano.colocarEnAlgunSentido(pano.palabra(static_cast<size_t>(i), sPalabra), true, nPos, nSalto);
     if (nResultado != 1) break;
     gAnadirEntradas(sResultado, sPalabra.size(), nPos, nSalto, i, 0);
   }
@@ -110,7 +110,7 @@ int16_t gnColocarTema(PanoPreparado& pano, const PalabrasTema& palabras, std::st
     if (formas[cnFormaEspanol].find_first_not_of(' ') == std::string::npos) continue;
     const std::string& sPalabra = formas[cnFormaAlterada];
     int nPos = 0, nSalto = 0;
-    if (pano.colocarEnAlgunSentido(sPalabra, false, nPos, nSalto) != 1) continue;
+    if (pano.colocarEnAlgunSentido(pano.palabra(w, sPalabra), false, nPos, nSalto) != 1) continue;
     gAnadirEntradas(sResultado, sPalabra.size(), nPos, nSalto, static_cast<int>(w), nHalladas + 1);
     if (++nHalladas == cnMaxPalabrasTemaHalladas) break;
   }

@@ -15,9 +15,7 @@ constexpr size_t cnMaxLongitud = 32767;
 // first few first cells is then likely to be accepted.
 constexpr float cfMuchasCoincidencias = 1.0f;
 
-// Steps one vector pass covers, in the widest loops, and what an anchor cell costs besides
-// its passes, in passes.
-constexpr float cfPasosPorVuelta = 32;
+// What an anchor cell costs besides its passes, in passes.
 constexpr float cfCosteAncla = 3;
 // What checking a step that passed the vectors costs, in passes.
 constexpr float cfCosteSuperviviente = 3;
@@ -63,7 +61,9 @@ void PanoPreparado::preparar(const std::string& sPano) {
   for (const uint8_t c : marcadas_) letras_[c] = Letra{};
   marcadas_.clear();
   mapas_.clear();
-  listas_.clear();
+  // Every cell holds one letter: the lists of all letters fit in L cells.
+  if (listas_.size() < static_cast<size_t>(L + cnHolguraCeldas)) listas_.resize(static_cast<size_t>(L + cnHolguraCeldas));
+  nListas_ = 0;
   nPalabrasMapa_ = L / 32 + 1;
 }
 
@@ -109,25 +109,26 @@ bool PanoPreparado::bEnOrden(const uint8_t* w, int n) {
 }
 
 ConsultaAnclas PanoPreparado::consulta(const uint8_t* w, int n, int a) {
-  // The letters the vectors do not compare, the rarest first: most steps fail at once.
-  orden_.clear();
+  // The letters the vectors do not compare, in the word's order: a step that kept four
+  // neighbours rarely keeps the next letter too, whichever it is.
+  orden_.resize(static_cast<size_t>(n));
+  int nOrden = 0;
   for (int m = 0; m < n; ++m) {
-    if (m >= a - 2 && m <= a + 2) continue;
-    const int nCuenta = cuentas_[static_cast<size_t>(m)];
-    size_t j = orden_.size();
-    orden_.push_back(m);
-    for (; j > 0 && cuentas_[static_cast<size_t>(orden_[j - 1])] > nCuenta; --j) orden_[j] = orden_[j - 1];
-    orden_[j] = m;
+    orden_[static_cast<size_t>(nOrden)] = m;
+    nOrden += static_cast<unsigned>(m - a + 2) > 4u;  // outside a - 2 .. a + 2
   }
   ConsultaAnclas c;
   c.w = w;
   c.n = n;
   c.a = a;
-  const int nMapa = letra(w[a]).nMapa;  // before the maps are read: marking may move them
+  const Letra& l = letra(w[a]);  // before the maps are read: marking may move them
+  const int16_t* pCeldas = celdas(w[a]);
   c.nPalabrasAnclas = nPalabrasMapa_;
-  c.anclas = mapas_.data() + nMapa;
+  c.anclas = mapas_.data() + l.nMapa;
+  c.celdasAnclas = pCeldas;
+  c.nCeldasAnclas = l.nCuenta;
   c.orden = orden_.data();
-  c.nOrden = static_cast<int>(orden_.size());
+  c.nOrden = nOrden;
   return c;
 }
 
@@ -136,8 +137,8 @@ ConsultaAnclas PanoPreparado::consulta(const uint8_t* w, int n, int a) {
 // times the chance that the other letters match, from how often its letters occur.
 bool PanoPreparado::bParesConvienen(int n) const {
   if (n <= 2) return true;
-  float fEsperadas = static_cast<float>(cuentas_[0]) * static_cast<float>(L_) / (2.0f * static_cast<float>(n - 1));
-  for (int m = 1; m < n && fEsperadas >= cfMuchasCoincidencias; ++m) fEsperadas *= frecuencia(m);
+  const float fEsperadas =
+      static_cast<float>(cuentas_[0]) * static_cast<float>(L_) / (2.0f * static_cast<float>(n - 1)) * fProductoResto_;
   return fEsperadas >= cfMuchasCoincidencias;
 }
 
@@ -145,20 +146,17 @@ const int16_t* PanoPreparado::celdas(uint8_t c) {
   Letra& l = letras_[c];
   if (l.nLista < 0) {
     const int nMapa = letra(c).nMapa;
-    l.nLista = static_cast<int>(listas_.size());
-    listas_.resize(listas_.size() + static_cast<size_t>(l.nCuenta));
-    int16_t* pLista = listas_.data() + l.nLista;
-    const uint32_t* m = mapas_.data() + nMapa;
-    for (int i = 0; i < nPalabrasMapa_; ++i)
-      for (uint32_t bits = m[i]; bits != 0; bits &= bits - 1) *pLista++ = static_cast<int16_t>(32 * i + __builtin_ctz(bits));
-    nTrabajo_ += static_cast<uint32_t>(l.nCuenta);
+    l.nLista = nListas_;
+    nucleo_.listar(L_, mapas_.data() + nMapa, listas_.data() + nListas_);
+    nListas_ += l.nCuenta;
+    nTrabajo_ += static_cast<uint32_t>(nPalabrasMapa_);
   }
   return listas_.data() + l.nLista;
 }
 
 int16_t PanoPreparado::colocarPorPares(const uint8_t* w, int n, int& nPos, int& nSalto) {
-  celdas(w[0]);  // both lists made before either is read: making one may move the other
-  celdas(w[1]);
+  letra(w[0]);  // both marked before either is read: marking one may move the other's map
+  letra(w[1]);
   const int16_t* primeras = celdas(w[0]);
   const int16_t* finPrimeras = primeras + letra(w[0]).nCuenta;
   const int16_t* segundas = celdas(w[1]);
@@ -193,17 +191,21 @@ int16_t PanoPreparado::colocarPorPares(const uint8_t* w, int n, int& nPos, int& 
   return nResultado;
 }
 
-// The anchor that costs least: its cells times the vector passes each needs.
+// The anchor that costs least: its cells times the vector passes each needs, and the steps
+// that pass them.
 void PanoPreparado::buscarTodas(const uint8_t* w, int n) {
   int a = 0;
   float fMejor = 0;
+  const float fAncho = static_cast<float>(nucleo_.nAncho);
+  const int nPasadasIguales = gnPasadasIguales(nucleo_.nAncho, L_, n);
   for (int m = 0; m < n; ++m) {
     // The chance that a step passes the vectors: its neighbours all match.
-    const auto vecina = [&](int j) { return j >= 0 && j < n ? frecuencia(j) : 1.0f; };
-    const float fPasa = vecina(m - 2) * vecina(m - 1) * vecina(m + 1) * vecina(m + 2);
-    const float fVueltas = static_cast<float>(L_) * fAlcanceMedio(n, m) / cfPasosPorVuelta;
+    const float* f = vecinas_.data() + m + 2;
+    const float fPasa = f[-2] * f[-1] * f[1] * f[2];
+    const float fVueltas = nPasadasIguales >= 0 ? static_cast<float>(nPasadasIguales)
+                                               : static_cast<float>(L_) * fAlcanceMedio(n, m) / fAncho;
     const float fCoste = static_cast<float>(cuentas_[static_cast<size_t>(m)]) *
-                         (fVueltas * (1 + 2 * cfPasosPorVuelta * fPasa * cfCosteSuperviviente) + cfCosteAncla);
+                         (fVueltas * (1 + 2 * fAncho * fPasa * cfCosteSuperviviente) + cfCosteAncla);
     if (m == 0 || fCoste < fMejor) {
       fMejor = fCoste;
       a = m;
@@ -232,20 +234,53 @@ bool PanoPreparado::bElegir(std::vector<Colocacion>& v, int n, int& nPos, int& n
   return false;
 }
 
-void PanoPreparado::plegar(const std::string& sPalabra, bool bInvertida) {
-  const size_t n = sPalabra.size();
-  palabra_.resize(n);
-  cuentas_.resize(n);
+void PalabraPreparada::preparar(const std::string& s) {
+  sPalabra = s;
+  const size_t n = s.size();
+  adelante.resize(n);
+  atras.resize(n);
   for (size_t m = 0; m < n; ++m) {
-    palabra_[m] = kPlegado[static_cast<uint8_t>(sPalabra[bInvertida ? n - 1 - m : m])];
-    cuentas_[m] = letra(palabra_[m]).nCuenta;
+    adelante[m] = kPlegado[static_cast<uint8_t>(s[m])];
+    atras[n - 1 - m] = adelante[m];
   }
 }
 
+const PalabraPreparada& PanoPreparado::palabra(size_t nLugar, const std::string& sPalabra) {
+  PalabraPreparada& p = palabras_.at(nLugar);
+  if (p.sPalabra != sPalabra) p.preparar(sPalabra);
+  return p;
+}
+
+const uint8_t* PanoPreparado::contar(const PalabraPreparada& palabra, bool bInvertida) {
+  const uint8_t* w = (bInvertida ? palabra.atras : palabra.adelante).data();
+  const size_t n = palabra.adelante.size();
+  cuentas_.resize(n);
+  vecinas_.resize(n + 4);
+  float* f = vecinas_.data() + 2;
+  f[-2] = f[-1] = f[n] = f[n + 1] = 1.0f;
+  float fProducto = 1.0f;
+  for (size_t m = 0; m < n; ++m) {
+    cuentas_[m] = letra(w[m]).nCuenta;
+    f[m] = static_cast<float>(cuentas_[m]) * fInversaL_;
+    fProducto *= m > 0 ? f[m] : 1.0f;
+  }
+  fProductoResto_ = fProducto;
+  return w;
+}
+
 int16_t PanoPreparado::colocar(const std::string& sPalabra, bool bInvertida, int& nPos, int& nSalto) {
-  plegar(sPalabra, bInvertida);
-  const uint8_t* w = palabra_.data();
-  const int n = static_cast<int>(palabra_.size());
+  suelta_.preparar(sPalabra);
+  return colocar(suelta_, bInvertida, nPos, nSalto);
+}
+
+int16_t PanoPreparado::colocarEnAlgunSentido(const std::string& sPalabra, bool bExacto, int& nPos, int& nSalto) {
+  suelta_.preparar(sPalabra);
+  return colocarEnAlgunSentido(suelta_, bExacto, nPos, nSalto);
+}
+
+int16_t PanoPreparado::colocar(const PalabraPreparada& palabra, bool bInvertida, int& nPos, int& nSalto) {
+  const uint8_t* w = contar(palabra, bInvertida);
+  const int n = nLetras(palabra);
   // A word without letters has nothing to place.
   if (n == 0 || !bEnOrden(w, n)) return 0;
   if (n == 1) {
@@ -258,17 +293,16 @@ int16_t PanoPreparado::colocar(const std::string& sPalabra, bool bInvertida, int
   return bElegir(hallazgos_.adelante, n, nPos, nSalto) ? 1 : -1;
 }
 
-int16_t PanoPreparado::colocarEnAlgunSentido(const std::string& sPalabra, bool bExacto, int& nPos, int& nSalto) {
-  plegar(sPalabra, false);
-  const int n = static_cast<int>(palabra_.size());
+int16_t PanoPreparado::colocarEnAlgunSentido(const PalabraPreparada& palabra, bool bExacto, int& nPos, int& nSalto) {
+  const uint8_t* w = contar(palabra, false);
+  const int n = nLetras(palabra);
   if (n <= 1 || bParesConvienen(n)) {
-    const int16_t nResultado = colocar(sPalabra, false, nPos, nSalto);
-    return nResultado == -1 ? colocar(sPalabra, true, nPos, nSalto) : nResultado;
+    const int16_t nResultado = colocar(palabra, false, nPos, nSalto);
+    return nResultado == -1 ? colocar(palabra, true, nPos, nSalto) : nResultado;
   }
 
   // Both ways read at once. A full match implies the letters in order, so the order of the
   // letters is asked only when it decides the result.
-  const uint8_t* w = palabra_.data();
   buscarTodas(w, n);
   if (bElegir(hallazgos_.adelante, n, nPos, nSalto)) return 1;
   if (!hallazgos_.atras.empty() || bExacto) {
@@ -277,6 +311,5 @@ int16_t PanoPreparado::colocarEnAlgunSentido(const std::string& sPalabra, bool b
     if (bElegir(hallazgos_.atras, n, nPos, nSalto)) return 1;
   }
   if (!bExacto) return -1;
-  plegar(sPalabra, true);
-  return bEnOrden(palabra_.data(), n) ? -1 : 0;
+  return bEnOrden(palabra.atras.data(), n) ? -1 : 0;
 }

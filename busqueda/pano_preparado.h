@@ -19,6 +19,16 @@
 
 #include "busqueda/barrido_anclas.h"
 
+// A word folded (final forms as their ordinary letters) as given and read backwards, once for
+// all the windows it is placed in.
+struct PalabraPreparada {
+  std::string sPalabra;           // the word it was folded from
+  std::vector<uint8_t> adelante;  // as given
+  std::vector<uint8_t> atras;     // read backwards
+  // Folds sPalabra here, in the memory of the last word.
+  void preparar(const std::string& s);
+};
+
 class PanoPreparado {
  public:
   explicit PanoPreparado(NucleoSimd eNucleo = gNucleoPreferido());
@@ -33,9 +43,16 @@ class PanoPreparado {
   // 0 its letters do not occur in the window in their order, -1 they do but no placement
   // lies on a straight line.
   int16_t colocar(const std::string& sPalabra, bool bInvertida, int& nPos, int& nSalto);
+  int16_t colocar(const PalabraPreparada& palabra, bool bInvertida, int& nPos, int& nSalto);
   // The word as given, and when that gives -1 the word read backwards. When bExacto is false
   // only 1 or not 1 matters: a word that is not placed may then give 0 or -1.
   int16_t colocarEnAlgunSentido(const std::string& sPalabra, bool bExacto, int& nPos, int& nSalto);
+  int16_t colocarEnAlgunSentido(const PalabraPreparada& palabra, bool bExacto, int& nPos, int& nSalto);
+
+  // The word sPalabra folded, kept in place nLugar (0 to 28) from one window to the next and
+  // folded again only when another word comes to that place: the words of a list or a theme
+  // are folded once per search.
+  const PalabraPreparada& palabra(size_t nLugar, const std::string& sPalabra);
 
   // The work done since the last call, in units of a few nanoseconds.
   uint32_t tomarTrabajo();
@@ -56,6 +73,7 @@ class PanoPreparado {
   // First cell at or after nDesde that holds c, or 0.
   int siguiente(uint8_t c, int nDesde);
   bool bEnOrden(const uint8_t* w, int n);
+  static int nLetras(const PalabraPreparada& p) { return static_cast<int>(p.adelante.size()); }
   // The cells of letter c in ascending order, listed when first asked (nCuenta of them).
   const int16_t* celdas(uint8_t c);
   // First cell at or after nDesde in the bit map m, or 0.
@@ -70,11 +88,11 @@ class PanoPreparado {
   // The lowest first cell whose smallest step is on a straight line, from full matches.
   static bool bElegir(std::vector<Colocacion>& v, int n, int& nPos, int& nSalto);
   bool bParesConvienen(int n) const;
-  // The word, final forms folded, into palabra_, and how often each of its letters occurs
-  // in the window into cuentas_.
-  void plegar(const std::string& sPalabra, bool bInvertida);
-  // The share of the window's cells that hold letter m of the word.
-  float frecuencia(int m) const { return static_cast<float>(cuentas_[static_cast<size_t>(m)]) * fInversaL_; }
+  // The folded word taken one way, and how often each of its letters occurs in the window
+  // into cuentas_ and vecinas_; returns the letters.
+  const uint8_t* contar(const PalabraPreparada& palabra, bool bInvertida);
+  // The share of the window's cells that hold letter m of the word (-2 to n + 1: 1 past its ends).
+  float frecuencia(int m) const { return vecinas_[static_cast<size_t>(m + 2)]; }
 
   const NucleoAnclas& nucleo_;
   int L_ = 0;
@@ -85,9 +103,13 @@ class PanoPreparado {
   std::vector<uint8_t> marcadas_;  // the letters marked in this window
   std::vector<uint32_t> mapas_;
   std::vector<int16_t> listas_;
+  int nListas_ = 0;  // cells listed in this window
   int nPalabrasMapa_ = 0;
-  std::vector<uint8_t> palabra_;
+  std::array<PalabraPreparada, 29> palabras_;
+  PalabraPreparada suelta_;  // a word placed by itself
   std::vector<int> cuentas_;
+  std::vector<float> vecinas_;  // the shares of the letters, with 1 for two places past either end
+  float fProductoResto_ = 1;    // the product of the shares of the letters after the first
   std::vector<int> orden_;
   HallazgosAnclas hallazgos_;
   uint32_t nTrabajo_ = 0;

@@ -25,7 +25,7 @@ std::string invertida(const std::string& s) { return {s.rbegin(), s.rend()}; }
 
 std::vector<NucleoSimd> nucleosPresentes() {
   std::vector<NucleoSimd> v;
-  for (NucleoSimd e : {NucleoSimd::Portable, NucleoSimd::Sse2, NucleoSimd::Avx2})
+  for (NucleoSimd e : {NucleoSimd::Portable, NucleoSimd::Sse2, NucleoSimd::Avx2, NucleoSimd::Avx512})
     if (gbNucleoDisponible(e)) v.push_back(e);
   return v;
 }
@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(Nucleos, PanoPreparadoAleatorio, ::testing::ValuesIn(nu
                                return std::string("sse2");
                              case NucleoSimd::Avx2:
                                return std::string("avx2");
+                             case NucleoSimd::Avx512:
+                               return std::string("avx512");
                              default:
                                return std::string("portable");
                            }
