@@ -49,6 +49,7 @@ desmontar() {
   for m in tmp dev/shm dev/pts dev sys proc; do
     if mountpoint -q "$SISTEMA/$m"; then umount -l "$SISTEMA/$m"; fi
   done
+  if mountpoint -q "$SISTEMA"; then umount -l "$SISTEMA"; fi
 }
 terminar() {
   local p
@@ -229,6 +230,10 @@ mkdir -p "$SISTEMA$PROYECTO"
 tar -C "$RAIZ" --exclude=./.git --exclude=./build --exclude='./build-*' -cf - . | tar -C "$SISTEMA$PROYECTO" -xf -
 chmod -R a+rX "$SISTEMA$PROYECTO"
 
+# La raíz del sistema nuevo, punto de montaje de sí misma: como en una máquina de verdad, las
+# pruebas que montan en un espacio de nombres propio (un tmpfs pequeño, el cupsd de las pruebas)
+# pueden hacer privada su raíz; en un chroot a secas, unshare no puede.
+mount --bind "$SISTEMA" "$SISTEMA"
 mount -t proc proc "$SISTEMA/proc"
 mount -t sysfs sys "$SISTEMA/sys"
 mount --bind /dev "$SISTEMA/dev"
