@@ -11,6 +11,7 @@
 #include <string>
 
 #include "carpeta_programa.h"
+#include "consulta/frmLexico.h"
 #include "plataforma/rutas.h"
 #include "ventanas/frmPrincipal.h"
 
@@ -59,6 +60,22 @@ void BM_CambioDeCapitulo(benchmark::State& estado) {
   delete p;
 }
 BENCHMARK(BM_CambioDeCapitulo)->Arg(0)->Arg(1)->ArgName("idioma")->Unit(benchmark::kMillisecond);
+
+// A lexicon page shown from outside, as the main window's button does: the RTF read and laid
+// out in the shown window. Alternates between the two largest pages (C and H), so each pass
+// loads a page anew.
+void BM_PaginaLexico(benchmark::State& estado) {
+  gFijarCarpetaPrograma(gsCarpetaProgramaBanco());
+  bool bH = false;
+  for (auto _ : estado) {
+    bH = !bH;
+    MostrarLexico(bH ? "H" : "C", true);
+    QCoreApplication::processEvents();
+  }
+  for (QWidget* p : QApplication::topLevelWidgets()) p->close();
+  QCoreApplication::processEvents();
+}
+BENCHMARK(BM_PaginaLexico)->Unit(benchmark::kMillisecond);
 
 // Book files of 100 MB in a folder of their own: the Hebrew one a chapter in one line without
 // a break, the Spanish one a chapter of a million lines. Each pass reads chapter 1 again
