@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "plataforma/ficheros.h"
+
 namespace {
 
 std::string Motivo(int nError) {
@@ -26,13 +28,7 @@ std::string Motivo(int nError) {
 void gEscribirFichero(const QString& sRuta, const std::string& sBytes, mode_t nModo) {
   const QByteArray ruta = QFile::encodeName(sRuta);
   const int fd = ::open(ruta.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, nModo);
-  int nError = fd < 0 ? errno : 0;
-  for (size_t nHecho = 0; fd >= 0 && nError == 0 && nHecho < sBytes.size();) {
-    const ssize_t n = ::write(fd, sBytes.data() + nHecho, sBytes.size() - nHecho);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) nError = n < 0 ? errno : EIO;
-    else nHecho += static_cast<size_t>(n);
-  }
+  int nError = fd < 0 ? errno : gnEscribirTodo(fd, sBytes);
   // Some file systems report a full disk only when the file is closed.
   if (fd >= 0 && ::close(fd) != 0 && nError == 0) nError = errno;
   if (nError != 0) throw std::runtime_error("no se puede escribir " + sRuta.toStdString() + ": " + Motivo(nError));

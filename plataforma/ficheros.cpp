@@ -99,3 +99,13 @@ int64_t glLongitudRuta(const std::string& sRuta) {
     throw ErrorEjecucion(errores::cnFicheroNoEncontrado, "No se ha encontrado el archivo");
   return static_cast<int64_t>(st.st_size);
 }
+
+int gnEscribirTodo(int fd, const std::string& sBytes) {
+  for (size_t nHecho = 0; nHecho < sBytes.size();) {
+    const ssize_t n = ::write(fd, sBytes.data() + nHecho, sBytes.size() - nHecho);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    nHecho += static_cast<size_t>(n);
+  }
+  return 0;
+}

@@ -34,3 +34,7 @@ void gCerrarTodosLosFicheros();
 
 // Length of a file by path; throws ErrorEjecucion 53 when it is missing.
 int64_t glLongitudRuta(const std::string& sRuta);
+
+// Writes every byte to the open descriptor fd, going on after interrupted and partial writes.
+// Returns 0, or the error number of the write that failed (EIO for one that wrote nothing).
+int gnEscribirTodo(int fd, const std::string& sBytes);

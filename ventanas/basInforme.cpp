@@ -10,6 +10,7 @@
 #include "hebreo/basFormatos.h"
 #include "hebreo/basVariables.h"
 #include "hebreo/carpeta_usuario.h"
+#include "plataforma/ficheros.h"
 #include "plataforma/formatos_numero.h"
 #include "plataforma/recortar.h"
 #include "plataforma/reloj.h"
@@ -148,15 +149,7 @@ bool Anadir(const std::string& sCarpeta, const std::string& sBytes, std::string&
   }
   struct stat st {};
   const bool bRegular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  for (size_t nHecho = 0; nHecho < sBytes.size();) {
-    const ssize_t n = ::write(fd, sBytes.data() + nHecho, sBytes.size() - nHecho);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      nError = n < 0 ? errno : EIO;
-      break;
-    }
-    nHecho += static_cast<size_t>(n);
-  }
+  nError = gnEscribirTodo(fd, sBytes);
   if (nError != 0 && bRegular && ::ftruncate(fd, st.st_size) != 0) {
     // Nothing more can be done: the reason already names the failure.
   }
