@@ -9,14 +9,13 @@
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
+#include "DiscoPequeno.h"
 #include "EntornoPruebas.h"
 #include "EstadoLimpio.h"
 #include "SinPrivilegios.h"
@@ -456,36 +455,24 @@ TEST_F(Informe, EnlacesEnLaCarpetaDelPrograma) {
 }
 
 // A disk that fills during the save: the earlier records stay as they were, nothing of the
-// new one is left, and the message says why. The disk is a small tmpfs mounted over the home
-// folder in a child process of its own (a mount namespace of its own), which needs root.
+// new one is left, and the message says why. The home folder is a small tmpfs of the test's
+// own, filled up, with an earlier report that leaves less room in its last page than a
+// record needs.
 TEST_F(Informe, DiscoLleno) {
-  if (::geteuid() != 0) GTEST_SKIP() << "montar un disco pequeño necesita ser root";
+  DiscoPequeno disco(16 * DiscoPequeno::pagina());
+  if (!disco.montado()) GTEST_SKIP() << disco.motivo();
   PrimeraBusqueda();
-  const pid_t hijo = ::fork();
-  ASSERT_GE(hijo, 0);
-  if (hijo == 0) {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("tmpfs", casa.c_str(), "tmpfs", 0, "size=8k") != 0)
-      ::_exit(100);
-    // An earlier report that leaves less room than a record needs.
-    std::string sAnterior(8192 - 100, 'x');
-    Escribir(informe(), sAnterior);
-    if (fs::file_size(informe()) != sAnterior.size()) ::_exit(101);
-    cuadros.vistos.clear();
-    gGuardarInforme();
-    if (cuadros.vistos.size() != 1) ::_exit(102);
-    if (cuadros.vistos[0].texto != "No se han podido guardar los datos de la búsqueda en el fichero '" +
-                                       informe().string() + "': el disco está lleno.")
-      ::_exit(103);
-    ::_exit(Leer(informe()) == sAnterior ? 0 : 104);
-  }
-  int nEstado = 0;
-  ASSERT_EQ(::waitpid(hijo, &nEstado, 0), hijo);
-  ASSERT_TRUE(WIFEXITED(nEstado));
-  const int nSalida = WEXITSTATUS(nEstado);
-  if (nSalida == 100) GTEST_SKIP() << "no se puede montar un tmpfs aquí";
-  EXPECT_EQ(nSalida, 0) << "101 the earlier report did not fit, 102 no single message, 103 another message, "
-                           "104 the earlier report changed";
+  VariableEntorno variable("HOME", disco.ruta().string());
+  const fs::path enDisco = disco.ruta() / "ZARVELIN.TXT";
+  const std::string sAnterior(DiscoPequeno::pagina() - 100, 'x');
+  Escribir(enDisco, sAnterior);
+  disco.llenar();
+  cuadros.vistos.clear();
+  gGuardarInforme();
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].texto, "No se han podido guardar los datos de la búsqueda en el fichero '" +
+                                         enDisco.string() + "': el disco está lleno.");
+  EXPECT_EQ(Leer(enDisco), sAnterior);
 }
 
 }  // namespace
