@@ -90,7 +90,7 @@ void BM_Buscar1ProcesoNuevo(benchmark::State& estado, const Termino& t) {
     sHex += s;
   }
   const std::string sOrden = std::string("'") + ZV_PRIMERA_BUSQUEDA + "' '" + carpetaBiblia().string() + "' " +
-                             std::to_string(t.nivel) + " " + sHex;
+                             std::to_string(static_cast<long>(t.nivel)) + " " + sHex;
   double dProcesoMs = 0;
   int nCuenta = 0;
   for (auto _ : estado) {

@@ -5,8 +5,10 @@
 //
 // Prints "first N1 second N3 ms T" (T: milliseconds of the second search); with -v then every
 // second-search result as "posicion salto letras", and in a theme search its number of words.
-// A term rejected by the checks of "&Aceptar" prints the warning and exits with 2. --ayudantes
-// sets the worker threads of the second search (0: none); by default, as the program does.
+// Arguments it cannot use end it with 1; a term rejected by the checks of "&Aceptar" prints the
+// warning and exits with 2; a data file that a search finds missing, damaged or unreadable
+// ends it with 3, naming the file, and no count is printed. --ayudantes sets the worker
+// threads of the second search (0: none); by default, as the program does.
 #include <QString>
 #include <chrono>
 #include <filesystem>
@@ -18,6 +20,7 @@
 #include "busqueda/basBusquedas.h"
 #include "busqueda/terminos.h"
 #include "carpeta_biblia.h"
+#include "fallos_carpeta.h"
 #include "hebreo/basConstantes.h"
 #include "hebreo/basFormatos.h"
 #include "hebreo/basVariables.h"
@@ -26,8 +29,6 @@
 
 namespace {
 
-constexpr int cnErrorUso = 1;
-constexpr int cnTerminoRechazado = 2;
 constexpr int cnPrimerAno = 5660;
 constexpr int cnUltimoAno = 5860;
 constexpr long cnMaxAyudantesHerramienta = 64;
@@ -40,7 +41,7 @@ int uso(const char* sMotivo) {
                "  NIVEL    el salto mayor; TIPO 0 a 3; ANO de %d a %d; N de 1 a 9\n"
                "  K        hilos auxiliares de la segunda búsqueda, 0 a 64 (sin la opción, los del programa)\n",
                sMotivo, cnPrimerAno, cnUltimoAno);
-  return cnErrorUso;
+  return cnSalidaUso;
 }
 
 bool bEntero(const char* s, long& lValor) {
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   if (!std::filesystem::is_directory(a.sCarpeta, ec)) return uso("CARPETA no es una carpeta");
   const CarpetaBiblia carpeta(a.sCarpeta);
+  const FallosBusqueda fallos(a.sCarpeta);
 
   // What the main window's load and the choices of step 1 leave.
   gRellenarTemas();
@@ -141,7 +143,14 @@ int main(int argc, char** argv) {
   }
   if (!sAviso.empty()) {
     std::printf("%s\n", sAviso.c_str());
-    return cnTerminoRechazado;
+    return cnSalidaTerminoRechazado;
+  }
+
+  // The files the first search reads, and the letter text the second reads too.
+  const std::string sFalta = gsFicheroQueFalta(a.sCarpeta, gsBusquedaHebAltSE1);
+  if (!sFalta.empty()) {
+    std::fprintf(stderr, "segunda_busqueda: falta el fichero de datos %s\n", sFalta.c_str());
+    return cnSalidaCarpetaDanada;
   }
 
   // No window listens: the step changes the searches ask for change nothing, and a first
@@ -149,7 +158,7 @@ int main(int argc, char** argv) {
   gnPaso = 2;
   gBuscar1();
   long long lMilisegundos = 0;
-  if (gnCoincidencias1 > 0) {
+  if (gnCoincidencias1 > 0 && !fallos.hayFallo()) {
     gnPaso = 4;
     const auto inicio = std::chrono::steady_clock::now();
     if (gsModo3 == "T")
@@ -160,6 +169,10 @@ int main(int argc, char** argv) {
                         .count();
   } else {
     gnCoincidencias3 = 0;
+  }
+  if (fallos.hayFallo()) {
+    std::fprintf(stderr, "segunda_busqueda: %s\n", fallos.sFallo().c_str());
+    return cnSalidaCarpetaDanada;
   }
 
   std::printf("first %d second %d ms %lld\n", gnCoincidencias1, gnCoincidencias3, lMilisegundos);
