@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -308,6 +309,82 @@ TEST(PreparacionEnlaces, NadaFueraDeLasCarpetas) {
   for (const auto& e : fs::directory_iterator(padre)) aPadre.push_back(e.path().filename().string());
   EXPECT_EQ(aPropia, std::vector<std::string>{"REAL"});
   EXPECT_EQ(aPadre, std::vector<std::string>{"DATOS"});
+}
+
+// A chain of links to the folder: each link on the way is judged as the first one is. One
+// that another user put, or one in a folder that others may change, refuses the run before
+// anything is touched; a chain of the user's and root's own links in folders only they can
+// change is followed.
+TEST(PreparacionEnlaces, CadaEnlaceDeLaCadena) {
+  namespace fs = std::filesystem;
+  if (::geteuid() != 0) GTEST_SKIP() << "plantar los enlaces de otro usuario requiere ser root";
+  const SinPrivilegios otro;
+  if (!otro.disponible()) GTEST_SKIP() << otro.motivo();
+  QTemporaryDir temporal;
+  const fs::path raiz = temporal.path().toStdString();
+  fs::permissions(raiz, fs::perms::owner_all | fs::perms::others_exec);  // the other user plants below it
+  // build/ is the user's; compartida/ is world-writable and sticky, as /tmp; abierta/ is
+  // world-writable without the sticky bit; ajena/ holds another user's folder.
+  for (const char* sCarpeta : {"build", "compartida", "abierta", "ajena/DATOS/sub", "propia"})
+    fs::create_directories(raiz / sCarpeta);
+  fs::permissions(raiz / "compartida", fs::perms::all | fs::perms::sticky_bit);
+  fs::permissions(raiz / "abierta", fs::perms::all);
+  std::ofstream(raiz / "ajena" / "DATOS" / "carta.txt") << "de otro";
+  std::ofstream(raiz / "ajena" / "DATOS" / "sub" / "privada.txt") << "privada";
+  fs::permissions(raiz / "ajena" / "DATOS" / "sub" / "privada.txt", fs::perms::owner_read | fs::perms::owner_write);
+  for (const auto& e : fs::recursive_directory_iterator(raiz / "ajena")) otro.ceder(e.path());
+  otro.ceder(raiz / "ajena");
+  const QString sAjena = QString::fromStdString((raiz / "ajena").string());
+  const Arbol ajenaAntes = LeerArbol(sAjena);
+  const auto plantar = [&](const fs::path& destino, const fs::path& enlace) {
+    return otro.ejecutar([&] { return ::symlink(destino.c_str(), enlace.c_str()) == 0 ? 0 : 1; });
+  };
+
+  struct Caso {
+    std::string sNombre;
+    std::function<void()> fPreparar;  // every link but build/DATOS, which leads to compartida/DATOS
+    std::string sMensaje;             // empty: prepared in propia/DATOS
+  };
+  const std::vector<Caso> casos{
+      {"el segundo enlace es de otro usuario",
+       [&] { ASSERT_EQ(plantar(raiz / "ajena" / "DATOS", raiz / "compartida" / "DATOS"), 0); },
+       "compartida/DATOS, que es un enlace de otro usuario"},
+      {"una carpeta del camino es un enlace de otro usuario",
+       [&] {
+         ASSERT_EQ(plantar(raiz / "ajena", raiz / "compartida" / "via"), 0);
+         fs::create_symlink("via/DATOS", raiz / "compartida" / "DATOS");
+       },
+       "compartida/via, que es un enlace de otro usuario"},
+      {"un enlace propio en una carpeta que otros pueden cambiar",
+       [&] {
+         fs::create_symlink(raiz / "ajena" / "DATOS", raiz / "abierta" / "DATOS");
+         fs::create_symlink("../abierta/DATOS", raiz / "compartida" / "DATOS");
+       },
+       "abierta/DATOS, que es un enlace en una carpeta que otros usuarios pueden cambiar"},
+      {"todos propios", [&] { fs::create_symlink(raiz / "propia", raiz / "compartida" / "DATOS"); }, ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.sNombre);
+    for (const char* sCarpeta : {"build", "compartida", "abierta"}) {
+      for (const auto& e : fs::directory_iterator(raiz / sCarpeta)) fs::remove_all(e.path());
+    }
+    fs::create_symlink("../compartida/DATOS", raiz / "build" / "DATOS");
+    caso.fPreparar();
+    const Salida salida = Preparar(QString::fromStdString((raiz / "build" / "DATOS").string()));
+    const std::string sTexto = salida.sTexto.toStdString();
+    EXPECT_TRUE(LeerArbol(sAjena) == ajenaAntes) << sTexto << "; cambian:" << Diferencias(ajenaAntes, LeerArbol(sAjena));
+    EXPECT_TRUE(fs::is_symlink(raiz / "build" / "DATOS"));
+    EXPECT_TRUE(fs::is_symlink(raiz / "compartida" / "DATOS"));
+    if (caso.sMensaje.empty()) {
+      EXPECT_EQ(salida.nCodigo, 0) << sTexto;
+      EXPECT_TRUE(fs::is_regular_file(raiz / "propia" / "BIBLIA" / "PENTA.H")) << sTexto;
+    } else {
+      EXPECT_NE(salida.nCodigo, 0) << sTexto;
+      EXPECT_TRUE(salida.sTexto.contains(QString::fromStdString(caso.sMensaje))) << sTexto;
+      EXPECT_TRUE(salida.sTexto.contains(QString::fromUtf8("no se prepara la carpeta a la que lleva"))) << sTexto;
+      EXPECT_EQ(std::distance(fs::directory_iterator(raiz / "build"), fs::directory_iterator()), 1) << sTexto;
+    }
+  }
 }
 
 // Real runs over the installed packages (a couple of seconds each).
