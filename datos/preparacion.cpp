@@ -6,14 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "datos/bloqueo.h"
 #include "datos/borrar_carpeta.h"
 #include "datos/colocar_carpeta.h"
 #include "datos/diccionario_strong.h"
@@ -21,6 +22,7 @@
 #include "datos/ficheros_datos.h"
 #include "datos/ilustraciones.h"
 #include "datos/lexico.h"
+#include "datos/motivo_carpeta.h"
 #include "datos/paginas_lexico.h"
 #include "datos/reina_valera.h"
 #include "datos/sello.h"
@@ -130,11 +132,17 @@ size_t EscribirLexico(const QDir& info, const FuentesDatos& fuentes) {
   return nEntradas;
 }
 
+// Creates the folder sNombre in carpeta; when it cannot, says why.
+void CrearCarpeta(const QDir& carpeta, const QString& sNombre) {
+  if (::mkdir(QFile::encodeName(carpeta.filePath(sNombre)).constData(), 0777) != 0) {
+    throw std::runtime_error("no se pueden crear las carpetas en " + carpeta.path().toStdString() + ": " +
+                             gsMotivoCarpeta(carpeta.path(), errno));
+  }
+}
+
 // Everything the program reads, written into the empty folder sCarpeta.
 ResumenPreparacion PrepararEn(const QDir& carpeta, const FuentesDatos& fuentes) {
-  if (!carpeta.mkpath("BIBLIA") || !carpeta.mkpath("INFO") || !carpeta.mkpath("AYUDA")) {
-    throw std::runtime_error("no se pueden crear las carpetas");
-  }
+  for (const char* sNombre : {"BIBLIA", "INFO", "AYUDA"}) CrearCarpeta(carpeta, sNombre);
   const QDir biblia(carpeta.filePath("BIBLIA"));
   const QDir info(carpeta.filePath("INFO"));
   ResumenPreparacion resumen;
@@ -254,24 +262,24 @@ FuentesDatos gFuentesInstaladas() {
   return fuentes;
 }
 
-ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& fuentes, const QString& sHerramienta) {
+ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& fuentes, const QString& sHerramienta,
+                                  const std::function<void(const std::string&)>& fEspera) {
   const QFileInfo destino(CarpetaDestino(sDestino));
   const QDir padre = destino.absoluteDir();
   if (!padre.mkpath(".")) throw std::runtime_error("no se puede crear " + padre.path().toStdString());
 
-  // One preparation at a time per folder; a lock left by a dead process is taken over.
-  QLockFile cerrojo(padre.filePath(destino.fileName() + ".bloqueo"));
-  if (!cerrojo.lock()) throw std::runtime_error("no se puede bloquear " + sDestino.toStdString());
+  const BloqueoPreparacion bloqueo(destino.absoluteFilePath(), fEspera);
 
-  const std::string sCabecera = Cabecera(fuentes, sHerramienta);
-  if (gbCarpetaAlDia(destino.filePath(), sCabecera)) return ResumenPreparacion{true, {}};
-
-  // Leftovers of runs that were killed before they could clean up. Others may write to the
-  // parent folder: whatever bears such a name is removed, a link as itself.
+  // Leftovers of runs that were killed before they could clean up, removed on every run,
+  // also when the folder is current. Others may write to the parent folder: whatever bears
+  // such a name is removed, a link as itself.
   const QString sPrefijo = destino.fileName() + ".preparando-";
   for (const QString& sResto : padre.entryList({sPrefijo + "*"}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
     gbBorrarSinSeguirEnlaces(padre.filePath(sResto));
   }
+
+  const std::string sCabecera = Cabecera(fuentes, sHerramienta);
+  if (gbCarpetaAlDia(destino.filePath(), sCabecera)) return ResumenPreparacion{true, {}};
 
   QTemporaryDir temporal(padre.filePath(sPrefijo + "XXXXXX"));
   if (!temporal.isValid()) throw std::runtime_error("no se puede crear una carpeta temporal en " + padre.path().toStdString());
