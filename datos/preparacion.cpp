@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
 #include <stdexcept>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "datos/bloqueo.h"
 #include "datos/borrar_carpeta.h"
 #include "datos/colocar_carpeta.h"
 #include "datos/diccionario_strong.h"
@@ -19,6 +22,7 @@
 #include "datos/ficheros_datos.h"
 #include "datos/ilustraciones.h"
 #include "datos/lexico.h"
+#include "datos/motivo_carpeta.h"
 #include "datos/paginas_lexico.h"
 #include "datos/reina_valera.h"
 #include "datos/sello.h"
@@ -128,11 +132,17 @@ size_t EscribirLexico(const QDir& info, const FuentesDatos& fuentes) {
   return nEntradas;
 }
 
+// Creates the folder sNombre in carpeta; when it cannot, says why.
+void CrearCarpeta(const QDir& carpeta, const QString& sNombre) {
+  if (::mkdir(QFile::encodeName(carpeta.filePath(sNombre)).constData(), 0777) != 0) {
+    throw std::runtime_error("no se pueden crear las carpetas en " + carpeta.path().toStdString() + ": " +
+                             gsMotivoCarpeta(carpeta.path(), errno));
+  }
+}
+
 // Everything the program reads, written into the empty folder sCarpeta.
 ResumenPreparacion PrepararEn(const QDir& carpeta, const FuentesDatos& fuentes) {
-  if (!carpeta.mkpath("BIBLIA") || !carpeta.mkpath("INFO") || !carpeta.mkpath("AYUDA")) {
-    throw std::runtime_error("no se pueden crear las carpetas");
-  }
+  for (const char* sNombre : {"BIBLIA", "INFO", "AYUDA"}) CrearCarpeta(carpeta, sNombre);
   const QDir biblia(carpeta.filePath("BIBLIA"));
   const QDir info(carpeta.filePath("INFO"));
   ResumenPreparacion resumen;
@@ -174,22 +184,73 @@ ResumenPreparacion PrepararEn(const QDir& carpeta, const FuentesDatos& fuentes) 
   return resumen;
 }
 
-// The folder to prepare. One reached through the user's own link is prepared where the link
-// points, and the link stays. A link someone else put at its place is refused: following it
-// would replace a folder of their choosing.
+// Whether a link may be followed: only when nobody but the user and root could have put it
+// there or can swap it, that is, when it is theirs, in a folder of theirs that others may
+// not write to, or only with the sticky bit, which leaves each entry to its owner. Empty when
+// it may; why not, otherwise.
+std::string Desconfianza(const struct stat& enlace, const struct stat& carpeta) {
+  const auto deConfianza = [](uid_t uDueno) { return uDueno == ::geteuid() || uDueno == 0; };
+  if (!deConfianza(enlace.st_uid)) return "es un enlace de otro usuario";
+  if (!deConfianza(carpeta.st_uid) || ((carpeta.st_mode & (S_IWGRP | S_IWOTH)) != 0 && !(carpeta.st_mode & S_ISVTX)))
+    return "es un enlace en una carpeta que otros usuarios pueden cambiar";
+  return {};
+}
+
+// The folder to prepare. One reached through links is prepared where they lead, and the
+// links stay, when every link on the way is one the user can trust (see Desconfianza). A
+// link someone else could have put or changed is refused: following it would replace a
+// folder of their choosing.
 QString CarpetaDestino(const QString& sDestino) {
   const QString sRuta = QFileInfo(sDestino).absoluteFilePath();
   struct stat st {};
   if (::lstat(QFile::encodeName(sRuta).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return sRuta;
-  if (st.st_uid != ::geteuid()) {
-    throw std::runtime_error(sDestino.toStdString() +
-                             " es un enlace de otro usuario: no se prepara la carpeta a la que lleva");
+  const auto noLleva = [&] {
+    return std::runtime_error(sDestino.toStdString() + " es un enlace que no lleva a ninguna carpeta");
+  };
+  // From the folder of the first link, as the system reaches it, each name is looked at by
+  // itself, so that every link on the way, in the last name or in a folder's, is met.
+  std::string sHecha = QFile::encodeName(QFileInfo(QFileInfo(sRuta).path()).canonicalFilePath()).toStdString();
+  if (sHecha.empty()) throw noLleva();
+  std::vector<std::string> pendientes{QFile::encodeName(QFileInfo(sRuta).fileName()).toStdString()};  // next last
+  int nEnlaces = 0;
+  while (!pendientes.empty()) {
+    const std::string sNombre = pendientes.back();
+    pendientes.pop_back();
+    if (sNombre.empty() || sNombre == ".") continue;
+    if (sNombre == "..") {
+      sHecha = sHecha.substr(0, std::max<size_t>(1, sHecha.rfind('/')));
+      continue;
+    }
+    const std::string sSiguiente = (sHecha == "/" ? "" : sHecha) + "/" + sNombre;
+    struct stat enlace {}, carpeta {};
+    if (::lstat(sSiguiente.c_str(), &enlace) != 0) throw noLleva();
+    if (!S_ISLNK(enlace.st_mode)) {
+      sHecha = sSiguiente;
+      continue;
+    }
+    if (::stat(sHecha.c_str(), &carpeta) != 0) throw noLleva();
+    const std::string sMotivo = Desconfianza(enlace, carpeta);
+    if (!sMotivo.empty()) {
+      const std::string sEnlace = QFile::decodeName(QByteArray::fromStdString(sSiguiente)).toStdString();
+      const std::string sCual = nEnlaces == 0 ? sDestino.toStdString()
+                                              : sDestino.toStdString() + " lleva a " + sEnlace + ", que";
+      throw std::runtime_error(sCual + " " + sMotivo + ": no se prepara la carpeta a la que lleva");
+    }
+    if (++nEnlaces > 40) throw noLleva();
+    std::string sDestinoEnlace(static_cast<size_t>(enlace.st_size) + 1, '\0');
+    const ssize_t nLargo = ::readlink(sSiguiente.c_str(), sDestinoEnlace.data(), sDestinoEnlace.size());
+    if (nLargo <= 0 || static_cast<size_t>(nLargo) >= sDestinoEnlace.size()) throw noLleva();
+    sDestinoEnlace.resize(static_cast<size_t>(nLargo));
+    if (sDestinoEnlace[0] == '/') sHecha = "/";
+    for (size_t nFin = sDestinoEnlace.size(); nFin != std::string::npos && nFin > 0;) {
+      const size_t nBarra = sDestinoEnlace.rfind('/', nFin - 1);
+      const size_t nInicio = nBarra == std::string::npos ? 0 : nBarra + 1;
+      pendientes.push_back(sDestinoEnlace.substr(nInicio, nFin - nInicio));
+      nFin = nBarra;
+    }
   }
-  const QFileInfo real(QFileInfo(sRuta).canonicalFilePath());
-  if (real.filePath().isEmpty() || !real.isDir()) {
-    throw std::runtime_error(sDestino.toStdString() + " es un enlace que no lleva a ninguna carpeta");
-  }
-  return real.filePath();
+  if (::stat(sHecha.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw noLleva();
+  return QFile::decodeName(QByteArray::fromStdString(sHecha));
 }
 
 }  // namespace
@@ -201,24 +262,24 @@ FuentesDatos gFuentesInstaladas() {
   return fuentes;
 }
 
-ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& fuentes, const QString& sHerramienta) {
+ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& fuentes, const QString& sHerramienta,
+                                  const std::function<void(const std::string&)>& fEspera) {
   const QFileInfo destino(CarpetaDestino(sDestino));
   const QDir padre = destino.absoluteDir();
   if (!padre.mkpath(".")) throw std::runtime_error("no se puede crear " + padre.path().toStdString());
 
-  // One preparation at a time per folder; a lock left by a dead process is taken over.
-  QLockFile cerrojo(padre.filePath(destino.fileName() + ".bloqueo"));
-  if (!cerrojo.lock()) throw std::runtime_error("no se puede bloquear " + sDestino.toStdString());
+  const BloqueoPreparacion bloqueo(destino.absoluteFilePath(), fEspera);
 
-  const std::string sCabecera = Cabecera(fuentes, sHerramienta);
-  if (gbCarpetaAlDia(destino.filePath(), sCabecera)) return ResumenPreparacion{true, {}};
-
-  // Leftovers of runs that were killed before they could clean up. Others may write to the
-  // parent folder: whatever bears such a name is removed, a link as itself.
+  // Leftovers of runs that were killed before they could clean up, removed on every run,
+  // also when the folder is current. Others may write to the parent folder: whatever bears
+  // such a name is removed, a link as itself.
   const QString sPrefijo = destino.fileName() + ".preparando-";
   for (const QString& sResto : padre.entryList({sPrefijo + "*"}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
     gbBorrarSinSeguirEnlaces(padre.filePath(sResto));
   }
+
+  const std::string sCabecera = Cabecera(fuentes, sHerramienta);
+  if (gbCarpetaAlDia(destino.filePath(), sCabecera)) return ResumenPreparacion{true, {}};
 
   QTemporaryDir temporal(padre.filePath(sPrefijo + "XXXXXX"));
   if (!temporal.isValid()) throw std::runtime_error("no se puede crear una carpeta temporal en " + padre.path().toStdString());

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 
 // Where the sources lie once their packages are installed.
@@ -25,8 +26,11 @@ struct ResumenPreparacion {
 // Makes sDestino a complete, current data folder. The folder is built beside it under a
 // temporary name and then put in its place (see gColocarCarpeta), so an interrupted run
 // leaves the old folder as it was; nothing is done when the stamp shows the folder current.
-// A sDestino that is the user's own link is prepared in the folder it points to; a link of
-// another user's is refused. Leftovers are removed without following links.
+// A sDestino reached through links is prepared in the folder they lead to when each link is
+// the user's or root's, in a folder others cannot change; otherwise it is refused. One run at
+// a time per folder: a run that must wait for another tells fEspera so first. Leftovers of
+// killed runs are removed on every run, without following links.
 // sHerramienta is the preparing executable: a rebuilt tool prepares the data again. Needs a
 // QGuiApplication (the pictures draw text). Throws std::runtime_error on failure.
-ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& fuentes, const QString& sHerramienta);
+ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& fuentes, const QString& sHerramienta,
+                                  const std::function<void(const std::string&)>& fEspera = {});

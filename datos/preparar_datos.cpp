@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "datos/preparacion.h"
 
@@ -28,8 +29,13 @@ int main(int argc, char* argv[]) {
   QElapsedTimer reloj;
   reloj.start();
   try {
+    // A run that has to wait for another says so at once, not after it.
+    const auto esperar = [](const std::string& sEspera) {
+      std::printf("%s...\n", sEspera.c_str());
+      std::fflush(stdout);
+    };
     const ResumenPreparacion resumen =
-        gPrepararDatos(sDestino, gFuentesInstaladas(), QCoreApplication::applicationFilePath());
+        gPrepararDatos(sDestino, gFuentesInstaladas(), QCoreApplication::applicationFilePath(), esperar);
     if (resumen.bYaAlDia) {
       std::printf("%s ya está al día.\n", qPrintable(sDestino));
       return 0;

@@ -15,14 +15,15 @@ namespace {
 constexpr const char* csRelleno = ".relleno";
 }
 
-DiscoPequeno::DiscoPequeno(uint64_t nBytes) {
+DiscoPequeno::DiscoPequeno(uint64_t nBytes, uint64_t nEntradas) {
   std::string sPlantilla = (fs::temp_directory_path() / "zv_disco_XXXXXX").string();
   if (!::mkdtemp(sPlantilla.data())) {
     sMotivo_ = std::string("no se puede crear la carpeta del disco de prueba: ") + std::strerror(errno);
     return;
   }
   ruta_ = sPlantilla;
-  const std::string sOpciones = "size=" + std::to_string(nBytes) + ",mode=0755";
+  std::string sOpciones = "size=" + std::to_string(nBytes) + ",mode=0755";
+  if (nEntradas > 0) sOpciones += ",nr_inodes=" + std::to_string(nEntradas);
   if (::mount("tmpfs", ruta_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, sOpciones.c_str()) != 0) {
     sMotivo_ = std::string("no se puede montar un tmpfs pequeño (hace falta ser root con permiso de montar): ") +
                std::strerror(errno);

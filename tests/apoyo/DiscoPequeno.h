@@ -9,7 +9,9 @@
 class DiscoPequeno {
  public:
   // Mounts a tmpfs of nBytes (whole pages) on a fresh folder under the temporary folder.
-  explicit DiscoPequeno(uint64_t nBytes);
+  // With nEntradas, it holds at most that many files and folders, its own root included:
+  // the next one cannot be created, the disk is full.
+  explicit DiscoPequeno(uint64_t nBytes, uint64_t nEntradas = 0);
   ~DiscoPequeno();
   DiscoPequeno(const DiscoPequeno&) = delete;
   DiscoPequeno& operator=(const DiscoPequeno&) = delete;

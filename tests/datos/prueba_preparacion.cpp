@@ -3,17 +3,23 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "DiscoPequeno.h"
@@ -35,18 +41,35 @@ void Iniciar(QProcess& proceso, const QString& sDestino) {
   proceso.setProcessChannelMode(QProcess::MergedChannels);
   proceso.start(ZV_PREPARAR_DATOS, {sDestino});
 }
-Salida Esperar(QProcess& proceso) {
-  proceso.waitForFinished(600'000);
+Salida Esperar(QProcess& proceso, int nMilisegundos = 600'000) {
+  if (!proceso.waitForFinished(nMilisegundos)) {
+    proceso.kill();
+    proceso.waitForFinished();
+  }
   Salida salida;
   if (proceso.exitStatus() == QProcess::NormalExit && proceso.state() == QProcess::NotRunning)
     salida.nCodigo = proceso.exitCode();
   salida.sTexto = QString::fromLocal8Bit(proceso.readAll());
   return salida;
 }
-Salida Preparar(const QString& sDestino) {
+Salida Preparar(const QString& sDestino, int nMilisegundos = 600'000) {
   QProcess proceso;
   Iniciar(proceso, sDestino);
-  return Esperar(proceso);
+  return Esperar(proceso, nMilisegundos);
+}
+
+// The tool run as the user SinPrivilegios drops to; its output goes through the file sSalida.
+Salida PrepararSinPrivilegios(const SinPrivilegios& otro, const std::string& sDestino, const std::string& sSalida) {
+  Salida salida;
+  salida.nCodigo = otro.ejecutar([&] {
+    ::unsetenv("XDG_RUNTIME_DIR");  // the tests' own is not that user's
+    const int nEstado = std::system(("exec '" + std::string(ZV_PREPARAR_DATOS) + "' '" + sDestino + "' >'" + sSalida +
+                                     "' 2>&1").c_str());
+    return WIFEXITED(nEstado) ? WEXITSTATUS(nEstado) : 253;
+  });
+  QFile fichero(QString::fromStdString(sSalida));
+  if (fichero.open(QIODevice::ReadOnly)) salida.sTexto = QString::fromLocal8Bit(fichero.readAll());
+  return salida;
 }
 
 // A folder's files by relative path, with their contents.
@@ -308,6 +331,247 @@ TEST(PreparacionEnlaces, NadaFueraDeLasCarpetas) {
   for (const auto& e : fs::directory_iterator(padre)) aPadre.push_back(e.path().filename().string());
   EXPECT_EQ(aPropia, std::vector<std::string>{"REAL"});
   EXPECT_EQ(aPadre, std::vector<std::string>{"DATOS"});
+}
+
+// A chain of links to the folder: each link on the way is judged as the first one is. One
+// that another user put, or one in a folder that others may change, refuses the run before
+// anything is touched; a chain of the user's and root's own links in folders only they can
+// change is followed.
+TEST(PreparacionEnlaces, CadaEnlaceDeLaCadena) {
+  namespace fs = std::filesystem;
+  if (::geteuid() != 0) GTEST_SKIP() << "plantar los enlaces de otro usuario requiere ser root";
+  const SinPrivilegios otro;
+  if (!otro.disponible()) GTEST_SKIP() << otro.motivo();
+  QTemporaryDir temporal;
+  const fs::path raiz = temporal.path().toStdString();
+  fs::permissions(raiz, fs::perms::owner_all | fs::perms::others_exec);  // the other user plants below it
+  // build/ is the user's; compartida/ is world-writable and sticky, as /tmp; abierta/ is
+  // world-writable without the sticky bit; ajena/ holds another user's folder.
+  for (const char* sCarpeta : {"build", "compartida", "abierta", "ajena/DATOS/sub", "propia"})
+    fs::create_directories(raiz / sCarpeta);
+  fs::permissions(raiz / "compartida", fs::perms::all | fs::perms::sticky_bit);
+  fs::permissions(raiz / "abierta", fs::perms::all);
+  std::ofstream(raiz / "ajena" / "DATOS" / "carta.txt") << "de otro";
+  std::ofstream(raiz / "ajena" / "DATOS" / "sub" / "privada.txt") << "privada";
+  fs::permissions(raiz / "ajena" / "DATOS" / "sub" / "privada.txt", fs::perms::owner_read | fs::perms::owner_write);
+  for (const auto& e : fs::recursive_directory_iterator(raiz / "ajena")) otro.ceder(e.path());
+  otro.ceder(raiz / "ajena");
+  const QString sAjena = QString::fromStdString((raiz / "ajena").string());
+  const Arbol ajenaAntes = LeerArbol(sAjena);
+  const auto plantar = [&](const fs::path& destino, const fs::path& enlace) {
+    return otro.ejecutar([&] { return ::symlink(destino.c_str(), enlace.c_str()) == 0 ? 0 : 1; });
+  };
+
+  struct Caso {
+    std::string sNombre;
+    std::function<void()> fPreparar;  // every link but build/DATOS, which leads to compartida/DATOS
+    std::string sMensaje;             // empty: prepared in propia/DATOS
+  };
+  const std::vector<Caso> casos{
+      {"el segundo enlace es de otro usuario",
+       [&] { ASSERT_EQ(plantar(raiz / "ajena" / "DATOS", raiz / "compartida" / "DATOS"), 0); },
+       "compartida/DATOS, que es un enlace de otro usuario"},
+      {"una carpeta del camino es un enlace de otro usuario",
+       [&] {
+         ASSERT_EQ(plantar(raiz / "ajena", raiz / "compartida" / "via"), 0);
+         fs::create_symlink("via/DATOS", raiz / "compartida" / "DATOS");
+       },
+       "compartida/via, que es un enlace de otro usuario"},
+      {"un enlace propio en una carpeta que otros pueden cambiar",
+       [&] {
+         fs::create_symlink(raiz / "ajena" / "DATOS", raiz / "abierta" / "DATOS");
+         fs::create_symlink("../abierta/DATOS", raiz / "compartida" / "DATOS");
+       },
+       "abierta/DATOS, que es un enlace en una carpeta que otros usuarios pueden cambiar"},
+      {"todos propios", [&] { fs::create_symlink(raiz / "propia", raiz / "compartida" / "DATOS"); }, ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.sNombre);
+    for (const char* sCarpeta : {"build", "compartida", "abierta"}) {
+      for (const auto& e : fs::directory_iterator(raiz / sCarpeta)) fs::remove_all(e.path());
+    }
+    fs::create_symlink("../compartida/DATOS", raiz / "build" / "DATOS");
+    caso.fPreparar();
+    const Salida salida = Preparar(QString::fromStdString((raiz / "build" / "DATOS").string()));
+    const std::string sTexto = salida.sTexto.toStdString();
+    EXPECT_TRUE(LeerArbol(sAjena) == ajenaAntes) << sTexto << "; cambian:" << Diferencias(ajenaAntes, LeerArbol(sAjena));
+    EXPECT_TRUE(fs::is_symlink(raiz / "build" / "DATOS"));
+    EXPECT_TRUE(fs::is_symlink(raiz / "compartida" / "DATOS"));
+    if (caso.sMensaje.empty()) {
+      EXPECT_EQ(salida.nCodigo, 0) << sTexto;
+      EXPECT_TRUE(fs::is_regular_file(raiz / "propia" / "BIBLIA" / "PENTA.H")) << sTexto;
+    } else {
+      EXPECT_NE(salida.nCodigo, 0) << sTexto;
+      EXPECT_TRUE(salida.sTexto.contains(QString::fromStdString(caso.sMensaje))) << sTexto;
+      EXPECT_TRUE(salida.sTexto.contains(QString::fromUtf8("no se prepara la carpeta a la que lleva"))) << sTexto;
+      EXPECT_EQ(std::distance(fs::directory_iterator(raiz / "build"), fs::directory_iterator()), 1) << sTexto;
+    }
+  }
+}
+
+// Runs on a folder that is already prepared and current: each takes a moment, so a run that
+// does not end within seconds is one that waits.
+class PreparacionAlDia : public ::testing::Test {
+ protected:
+  static constexpr int cnLimite = 20'000;  // ms, many times what such a run takes
+  static inline std::unique_ptr<QTemporaryDir> temporal;
+
+  static void SetUpTestSuite() {
+    temporal = std::make_unique<QTemporaryDir>();
+    const Salida salida = Preparar(sDatos());
+    ASSERT_EQ(salida.nCodigo, 0) << salida.sTexto.toStdString();
+  }
+  static void TearDownTestSuite() { temporal.reset(); }
+  static QString Ruta(const QString& sNombre) { return QDir(temporal->path()).filePath(sNombre); }
+  static QString sDatos() { return Ruta("DATOS"); }
+  static QStringList Entradas() {
+    return QDir(temporal->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+};
+
+// Killed while it removed the old folder, a run leaves it under the temporary name. The next
+// run removes it, also when the folder is current and nothing else is done.
+TEST_F(PreparacionAlDia, BorraLosRestosDeUnaEjecucionInterrumpida) {
+  const Arbol datosAntes = LeerArbol(sDatos());
+  ASSERT_TRUE(QDir(sDatos()).mkpath("../DATOS.preparando-Xy12Zw/INFO"));
+  QFile resto(Ruta("DATOS.preparando-Xy12Zw/INFO/L1H.TXT"));
+  ASSERT_TRUE(resto.open(QIODevice::WriteOnly) && resto.write(QByteArray(1 << 20, 'x')) == 1 << 20);
+  resto.close();
+  const Salida salida = Preparar(sDatos(), cnLimite);
+  EXPECT_EQ(salida.nCodigo, 0) << salida.sTexto.toStdString();
+  EXPECT_TRUE(salida.sTexto.contains(QString::fromUtf8("ya está al día"))) << salida.sTexto.toStdString();
+  EXPECT_EQ(Entradas(), QStringList{"DATOS"});
+  EXPECT_TRUE(LeerArbol(sDatos()) == datosAntes);
+}
+
+// What lies at the lock's place when a run starts. A lock of the user's own that no process
+// holds (its run was killed) is taken over at once; one a live process holds is waited for,
+// saying so at once; anything else is refused with the reason and left as it is.
+TEST_F(PreparacionAlDia, Bloqueo) {
+  namespace fs = std::filesystem;
+  const fs::path bloqueo = Ruta("DATOS.bloqueo").toStdString();
+  const fs::path otroFichero = Ruta("otro.txt").toStdString();
+  const SinPrivilegios otro;
+  struct Caso {
+    std::string sNombre;
+    std::function<void()> fPoner;
+    bool bAjeno;           // needs another user: root only
+    bool bRetenido;        // a live process holds it
+    std::string sMensaje;  // empty: taken, the run goes on
+  };
+  const std::vector<Caso> casos{
+      {"propio, de una ejecución muerta", [&] { std::ofstream(bloqueo) << ""; }, false, false, ""},
+      {"propio, de una ejecución muerta con su número", [&] { std::ofstream(bloqueo) << "999999999\n"; }, false, false, ""},
+      {"propio, retenido por un proceso vivo", [&] { std::ofstream(bloqueo) << ""; }, false, true, ""},
+      {"un enlace",
+       [&] {
+         std::ofstream(otroFichero) << "otro";
+         fs::create_symlink(otroFichero, bloqueo);
+       },
+       false, false, "DATOS.bloqueo es un enlace"},
+      {"una tubería", [&] { ASSERT_EQ(::mkfifo(bloqueo.c_str(), 0600), 0); }, false, false,
+       "DATOS.bloqueo no es un fichero corriente"},
+      {"de otro usuario",
+       [&] {
+         std::ofstream(bloqueo) << "1\n";
+         otro.ceder(bloqueo);
+       },
+       true, false, "DATOS.bloqueo es del usuario nobody"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.sNombre);
+    if (caso.bAjeno && (::geteuid() != 0 || !otro.disponible())) continue;  // a file of another user needs root
+    caso.fPoner();
+    struct stat antes {};
+    ASSERT_EQ(::lstat(bloqueo.c_str(), &antes), 0);
+    int fdRetenido = -1;
+    if (caso.bRetenido) {
+      fdRetenido = ::open(bloqueo.c_str(), O_RDWR | O_CLOEXEC);
+      ASSERT_EQ(::flock(fdRetenido, LOCK_EX), 0);
+    }
+    QProcess proceso;
+    Iniciar(proceso, sDatos());
+    if (caso.bRetenido) {
+      // It says what it waits for at once, and waits while the lock is held.
+      QByteArray aviso;
+      QElapsedTimer reloj;
+      reloj.start();
+      while (!aviso.contains("esperando") && proceso.state() != QProcess::NotRunning && reloj.elapsed() < cnLimite) {
+        proceso.waitForReadyRead(200);
+        aviso += proceso.readAll();
+      }
+      EXPECT_TRUE(aviso.contains(QString::fromUtf8("esperando a que termine otra preparación de ").toUtf8() +
+                                 QFile::encodeName(sDatos())))
+          << aviso.toStdString();
+      EXPECT_EQ(proceso.state(), QProcess::Running) << aviso.toStdString();
+      ::close(fdRetenido);
+    }
+    const Salida salida = Esperar(proceso, cnLimite);
+    const std::string sTexto = salida.sTexto.toStdString();
+    if (caso.sMensaje.empty()) {
+      EXPECT_EQ(salida.nCodigo, 0) << sTexto;
+      EXPECT_TRUE(salida.sTexto.contains(QString::fromUtf8("ya está al día"))) << sTexto;
+      if (!caso.bRetenido) {
+        EXPECT_FALSE(salida.sTexto.contains("esperando")) << sTexto;
+      }
+      EXPECT_FALSE(fs::exists(fs::symlink_status(bloqueo))) << sTexto;
+    } else {
+      EXPECT_NE(salida.nCodigo, 0) << sTexto;
+      EXPECT_TRUE(salida.sTexto.contains(QString::fromUtf8("no se puede bloquear ") + sDatos() + ": " +
+                                         Ruta(QString::fromStdString(caso.sMensaje))))
+          << sTexto;
+      struct stat despues {};
+      EXPECT_TRUE(::lstat(bloqueo.c_str(), &despues) == 0 && despues.st_ino == antes.st_ino &&
+                  despues.st_uid == antes.st_uid)
+          << "el bloqueo se ha tocado";
+    }
+    fs::remove(bloqueo);
+    fs::remove(otroFichero);
+    EXPECT_EQ(Entradas(), QStringList{"DATOS"});
+  }
+}
+
+// A folder the user may not write to: the message gives the reason, and for a folder of
+// root's (a build/ left by ./ejecutar.sh run as root) says so.
+TEST(PreparacionSinPermiso, DiceElMotivo) {
+  const SinPrivilegios otro;
+  if (!otro.disponible()) GTEST_SKIP() << otro.motivo();
+  QTemporaryDir temporal, salidas;
+  namespace fs = std::filesystem;
+  fs::permissions(temporal.path().toStdString(), fs::perms::owner_all | fs::perms::others_exec);
+  const fs::path build = fs::path(temporal.path().toStdString()) / "build";
+  fs::create_directory(build);
+  fs::permissions(build, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  otro.ceder(salidas.path().toStdString());
+  const Salida salida =
+      PrepararSinPrivilegios(otro, (build / "DATOS").string(), salidas.filePath("salida.txt").toStdString());
+  fs::permissions(build, fs::perms::owner_all);
+  const std::string sTexto = salida.sTexto.toStdString() + " (" + otro.descripcion() + ")";
+  EXPECT_NE(salida.nCodigo, 0) << sTexto;
+  EXPECT_TRUE(salida.sTexto.contains(QString::fromStdString("no se puede bloquear " + (build / "DATOS").string() +
+                                                            ": no hay permiso para escribir en " + build.string())))
+      << sTexto;
+  if (::geteuid() == 0) {
+    EXPECT_TRUE(salida.sTexto.contains(QString::fromStdString(", que es del usuario root"))) << sTexto;
+    EXPECT_TRUE(salida.sTexto.contains(QString::fromStdString("sudo chown -R nobody: " + build.string()))) << sTexto;
+  }
+  EXPECT_FALSE(fs::exists(build / "DATOS"));
+}
+
+// A disk that can take no more folders when the preparation makes its own: the reason is given.
+TEST(PreparacionDiscoLleno, CarpetasConElMotivo) {
+  // The disk's root, the lock and the temporary folder: nothing more.
+  DiscoPequeno disco(16 << 20, 3);
+  if (!disco.montado()) GTEST_SKIP() << disco.motivo();
+  const Salida salida = Preparar(QString::fromStdString((disco.ruta() / "DATOS").string()));
+  EXPECT_NE(salida.nCodigo, 0) << salida.sTexto.toStdString();
+  EXPECT_TRUE(salida.sTexto.contains(QString::fromUtf8("no se pueden crear las carpetas en ") +
+                                     QString::fromStdString((disco.ruta() / "DATOS.preparando-").string())))
+      << salida.sTexto.toStdString();
+  EXPECT_TRUE(salida.sTexto.contains(QString::fromUtf8(": el disco está lleno"))) << salida.sTexto.toStdString();
+  EXPECT_EQ(QDir(QString::fromStdString(disco.ruta().string())).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
 }
 
 // Real runs over the installed packages (a couple of seconds each).

@@ -1,0 +1,116 @@
+#include "datos/bloqueo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "datos/motivo_carpeta.h"
+#include "plataforma/ficheros.h"
+
+namespace {
+
+bool MismoFichero(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// What is at the lock's place when it is not a lock of this user's runs; empty when it is.
+std::string Ajeno(const struct stat& st) {
+  if (S_ISLNK(st.st_mode)) return "es un enlace";
+  if (S_ISDIR(st.st_mode)) return "es una carpeta";
+  if (!S_ISREG(st.st_mode)) return "no es un fichero corriente sino una tubería, un dispositivo o un socket";
+  if (st.st_uid != ::geteuid()) {
+    const passwd* usuario = ::getpwuid(st.st_uid);
+    return std::string("es del usuario ") + (usuario ? usuario->pw_name : std::to_string(st.st_uid)) +
+           " (quizá de una preparación suya en marcha)";
+  }
+  return {};
+}
+
+// The process named in the lock file by the run that holds it, for the notice.
+std::string Titular(int fd) {
+  char aTexto[32] = {};
+  const ssize_t n = ::pread(fd, aTexto, sizeof aTexto - 1, 0);
+  const long nProceso = n > 0 ? std::strtol(aTexto, nullptr, 10) : 0;
+  return nProceso > 0 ? "el proceso " + std::to_string(nProceso) : "otro proceso";
+}
+
+}  // namespace
+
+BloqueoPreparacion::BloqueoPreparacion(const QString& sCarpeta,
+                                       const std::function<void(const std::string&)>& fEspera)
+    : ruta_(QFile::encodeName(sCarpeta + ".bloqueo")) {
+  const std::string sNombre = QFile::decodeName(ruta_).toStdString();
+  const QString sPadre = QFileInfo(QFile::decodeName(ruta_)).path();
+  const auto fallo = [&](const std::string& sMotivo) {
+    return std::runtime_error("no se puede bloquear " + sCarpeta.toStdString() + ": " + sMotivo);
+  };
+  bool bAvisado = false;
+  for (;;) {
+    int fd = ::open(ruta_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      const int nError = errno;
+      if (nError != EEXIST) throw fallo(gsMotivoCarpeta(sPadre, nError));
+      // Looked at before it is opened, so that a pipe cannot hold the tool in open().
+      struct stat st {};
+      if (::lstat(ruta_.constData(), &st) != 0) {
+        if (errno == ENOENT) continue;  // given up meanwhile
+        throw fallo(sNombre + ": " + gsMotivoCarpeta(sPadre, errno));
+      }
+      const std::string sAjeno = Ajeno(st);
+      if (!sAjeno.empty()) throw fallo(sNombre + " " + sAjeno + ": no se toca; si sobra, hay que borrarlo a mano");
+      fd = ::open(ruta_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      if (fd < 0) {
+        if (errno == ENOENT) continue;
+        throw fallo(sNombre + ": " + std::strerror(errno));
+      }
+      struct stat abierto {};
+      if (::fstat(fd, &abierto) != 0 || !MismoFichero(abierto, st)) {
+        ::close(fd);
+        continue;  // changed between the look and the opening
+      }
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK) {
+        const int nError = errno;
+        ::close(fd);
+        throw fallo(sNombre + ": " + std::strerror(nError));
+      }
+      if (!bAvisado && fEspera) {
+        fEspera("esperando a que termine otra preparación de " + sCarpeta.toStdString() + " (la tiene " +
+                Titular(fd) + ", en " + sNombre + ")");
+      }
+      bAvisado = true;
+      int nBloqueo;
+      do nBloqueo = ::flock(fd, LOCK_EX);
+      while (nBloqueo != 0 && errno == EINTR);
+      if (nBloqueo != 0) {
+        const int nError = errno;
+        ::close(fd);
+        throw fallo(sNombre + ": " + std::strerror(nError));
+      }
+    }
+    // The holder removes the file before it gives the lock up: a lock on a file that is no
+    // longer at its place is worth nothing, and the taking starts again.
+    struct stat abierto {}, actual {};
+    if (::fstat(fd, &abierto) == 0 && ::lstat(ruta_.constData(), &actual) == 0 && MismoFichero(abierto, actual)) {
+      fd_ = fd;
+      break;
+    }
+    ::close(fd);
+  }
+  // Whose it is, for the notice of a run that waits (the lock holds without it).
+  if (::ftruncate(fd_, 0) == 0) gnEscribirTodo(fd_, std::to_string(::getpid()) + "\n");
+}
+
+BloqueoPreparacion::~BloqueoPreparacion() {
+  struct stat abierto {}, actual {};
+  if (::fstat(fd_, &abierto) == 0 && ::lstat(ruta_.constData(), &actual) == 0 && MismoFichero(abierto, actual))
+    ::unlink(ruta_.constData());
+  ::close(fd_);
+}
