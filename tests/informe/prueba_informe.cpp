@@ -242,9 +242,37 @@ TEST_F(Informe, RegistrosRepetidosYFicheroAnterior) {
   EXPECT_EQ(Leer(informe()), sAnterior + "\r\n\r\n" + csRegistroPaso3 + "\r\n\r\n" + csRegistroPaso3);
 }
 
+// The report at the file system's root, as it stood before the test: a save that wrongly went
+// there is undone, so that the machine is left as it was.
+class InformeEnLaRaiz {
+ public:
+  InformeEnLaRaiz() : m_bExistia(fs::exists(fs::symlink_status(csRuta))) {
+    if (m_bExistia) m_sAntes = Leer(csRuta);
+  }
+  // True when a save since the last call left something at the root; it is undone.
+  bool escrito() {
+    if (!m_bExistia) {
+      std::error_code ec;
+      return fs::remove(csRuta, ec);
+    }
+    const std::string sAhora = Leer(csRuta);
+    if (sAhora == m_sAntes) return false;
+    Escribir(csRuta, m_sAntes);
+    return true;
+  }
+
+ private:
+  static inline const fs::path csRuta = "/ZARVELIN.TXT";
+  bool m_bExistia;
+  std::string m_sAntes;
+};
+
 TEST_F(Informe, CarpetaDelInforme) {
   PrimeraBusqueda();
   const fs::path enPrograma = programa / "ZARVELIN.TXT";
+  const fs::path enlaceARaiz = fs::path(carpetas.path().toStdString()) / "raiz";
+  fs::create_directory_symlink("/", enlaceARaiz);
+  InformeEnLaRaiz enLaRaiz;
   const struct Caso {
     const char* nombre;
     std::optional<std::string> casa;
@@ -256,6 +284,10 @@ TEST_F(Informe, CarpetaDelInforme) {
       {"no HOME at all", std::nullopt, false},
       {"an empty HOME", std::string(), false},
       {"a home folder that lists nothing", (casa / "Documentos").string(), false},
+      // Some service accounts have the root as their home: never a place for the user's files.
+      {"the root as the home folder", std::string("/"), false},
+      {"the root written another way", std::string("//."), false},
+      {"a link to the root as the home folder", enlaceARaiz.string(), false},
   };
   for (const Caso& c : casos) {
     VariableEntorno variable("HOME", c.casa);
@@ -263,6 +295,7 @@ TEST_F(Informe, CarpetaDelInforme) {
     fs::remove(informe());
     fs::remove(enPrograma);
     gGuardarInforme();
+    EXPECT_FALSE(enLaRaiz.escrito()) << c.nombre << ": the record went to the root";
     const fs::path esperado = c.bEnCasa ? informe() : enPrograma;
     EXPECT_EQ(Leer(esperado), csRegistroPaso3) << c.nombre;
     EXPECT_FALSE(fs::exists(c.bEnCasa ? enPrograma : informe())) << c.nombre;
