@@ -141,13 +141,13 @@ int AbrirInforme(int dirfd, const char* sNombre, bool& bCreado, int& nError) {
     nError = errno == ELOOP || errno == ENXIO ? cnNoEsFichero : errno;
     return -1;
   }
-  // In a folder others can change, the name may have been swapped since it was looked at.
   struct stat abierto {};
   if (::fstat(fd, &abierto) != 0 || !S_ISREG(abierto.st_mode)) {
     ::close(fd);
     nError = cnNoEsFichero;
     return -1;
   }
+  // In a folder others can change, the name may have been swapped since it was looked at.
   if (nSeguir && AjenoEnCarpetaCompartida(abierto, dirfd)) {
     ::close(fd);
     nError = cnFicheroAjenoEnCarpetaCompartida;
