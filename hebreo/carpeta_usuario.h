@@ -11,7 +11,7 @@ struct CarpetaUsuario {
   bool bCasa = false;
 };
 
-// The user's home folder (HOME) when it lists something, else the program's folder when it
-// does; neither: the empty path. A folder that lists nothing may be missing, unreadable or
+// The user's home folder (HOME) when it lists something and is not the file system's root,
+// else the program's folder when it lists something; neither: the empty path. A folder that lists nothing may be missing, unreadable or
 // brand new: nothing is ever created in its place.
 CarpetaUsuario gCarpetaUsuario();

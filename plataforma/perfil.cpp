@@ -38,12 +38,18 @@ struct Contenido {
 enum class Lectura { Leido, NoExiste, Fallido };
 
 // A file that is not there reads as empty; one that is there but cannot be read is a
-// failure, so that a write never replaces lines it could not see.
+// failure, so that a write never replaces lines it could not see. Only a regular file is
+// read: a FIFO would hold the caller in open() until something wrote to it, and opening a
+// device may have effects of its own, so what the name leads to is looked at first, and it
+// is opened without blocking. Anything else is a failure too, so that it is never written
+// through or replaced.
 Lectura leerContenido(const std::string& sFichero, Contenido& contenido) {
-  const int fd = ::open(sFichero.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (::stat(sFichero.c_str(), &st) != 0) return errno == ENOENT ? Lectura::NoExiste : Lectura::Fallido;
+  if (!S_ISREG(st.st_mode)) return Lectura::Fallido;
+  const int fd = ::open(sFichero.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? Lectura::NoExiste : Lectura::Fallido;
   std::string s;
-  struct stat st {};
   bool bBien = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   char buffer[8192];
   while (bBien) {

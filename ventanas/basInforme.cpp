@@ -43,6 +43,8 @@ std::string NombreNivel(double dDistancia) {
 constexpr int cnNoEsFichero = -1;
 constexpr int cnEnlaceAjeno = -2;
 constexpr int cnEnlaceEnCarpetaCompartida = -3;
+constexpr int cnFicheroAjenoEnCarpetaCompartida = -4;
+constexpr int cnEnlaceSinDestino = -5;
 
 std::string Motivo(int nError) {
   switch (nError) {
@@ -57,6 +59,9 @@ std::string Motivo(int nError) {
     case cnNoEsFichero: return "no es un fichero corriente sino una tubería, un dispositivo o un socket";
     case cnEnlaceAjeno: return "es un enlace que ha puesto otro usuario";
     case cnEnlaceEnCarpetaCompartida: return "es un enlace en una carpeta que otros usuarios pueden cambiar";
+    case cnFicheroAjenoEnCarpetaCompartida:
+      return "es un fichero de otro usuario en una carpeta que otros usuarios pueden cambiar";
+    case cnEnlaceSinDestino: return "es un enlace que no lleva a ningún fichero";
     default: return "error " + std::to_string(nError) + " del sistema";
   }
 }
@@ -68,10 +73,19 @@ bool CarpetaCompartida(const struct stat& carpeta) {
   return bDeOtro || (carpeta.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
+// A file that another user (not the administrator) owns, found in a folder others can change:
+// it may have been put there to collect the user's records, so it is not written to.
+bool AjenoEnCarpetaCompartida(const struct stat& fichero, int dirfd) {
+  if (fichero.st_uid == ::geteuid() || fichero.st_uid == 0) return false;
+  struct stat carpeta {};
+  return ::fstat(dirfd, &carpeta) != 0 || CarpetaCompartida(carpeta);
+}
+
 // Opens the report in the folder dirfd for appending, creating it when missing. Only a regular
 // file is opened, without blocking: a FIFO or a device named like the report would hold the
 // program in open() or write somewhere else. A link is followed only when the user made it
-// and nobody else can swap it, so that no one can steer the record into another file.
+// and nobody else can swap it, so that no one can steer the record into another file; in a
+// folder others can change, another user's file is not written to either.
 // Returns the descriptor, or -1 with the reason in nError.
 int AbrirInforme(int dirfd, const char* sNombre, bool& bCreado, int& nError) {
   constexpr int cnModo = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
@@ -104,7 +118,10 @@ int AbrirInforme(int dirfd, const char* sNombre, bool& bCreado, int& nError) {
   // effect of its own; what was opened is looked at again.
   struct stat destino {};
   if (::fstatat(dirfd, sNombre, &destino, nSeguir ? AT_SYMLINK_NOFOLLOW : 0) != 0) {
-    nError = errno;
+    // The folder is there: what is missing is where the link leads (a removed file, a
+    // missing folder on its way, or a link that leads back to itself).
+    const bool bSinDestino = !nSeguir && (errno == ENOENT || errno == ENOTDIR || errno == ELOOP);
+    nError = bSinDestino ? cnEnlaceSinDestino : errno;
     return -1;
   }
   if (S_ISDIR(destino.st_mode)) {
@@ -113,6 +130,10 @@ int AbrirInforme(int dirfd, const char* sNombre, bool& bCreado, int& nError) {
   }
   if (!S_ISREG(destino.st_mode)) {
     nError = cnNoEsFichero;
+    return -1;
+  }
+  if (nSeguir && AjenoEnCarpetaCompartida(destino, dirfd)) {
+    nError = cnFicheroAjenoEnCarpetaCompartida;
     return -1;
   }
   fd = ::openat(dirfd, sNombre, cnModo | nSeguir);
@@ -124,6 +145,12 @@ int AbrirInforme(int dirfd, const char* sNombre, bool& bCreado, int& nError) {
   if (::fstat(fd, &abierto) != 0 || !S_ISREG(abierto.st_mode)) {
     ::close(fd);
     nError = cnNoEsFichero;
+    return -1;
+  }
+  // In a folder others can change, the name may have been swapped since it was looked at.
+  if (nSeguir && AjenoEnCarpetaCompartida(abierto, dirfd)) {
+    ::close(fd);
+    nError = cnFicheroAjenoEnCarpetaCompartida;
     return -1;
   }
   nError = 0;

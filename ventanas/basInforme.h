@@ -12,7 +12,8 @@
 std::string gsRegistroInforme(int64_t lMomento);
 
 // The folder the report goes to, ending in "/": the user's home folder when it lists
-// something, else the program's folder when it does; the empty text when neither does.
+// something and is not the file system's root, else the program's folder when it lists
+// something; the empty text when neither does.
 std::string gsCarpetaInforme();
 
 // "&Guardar": appends the record to ZARVELIN.TXT in that folder and confirms it, or says in a

@@ -10,6 +10,7 @@
 #include "DiscoPequeno.h"
 #include "EstadoLimpio.h"
 #include "SinPrivilegios.h"
+#include "TuberiaVigilada.h"
 #include "hebreo/basInis.h"
 #include "plataforma/rutas.h"
 
@@ -130,6 +131,51 @@ TEST_F(Inis, EnlacesYPermisos) {
   size_t nOtras = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(otra)) ++nOtras;
   EXPECT_EQ(nOtras, 1u);
+}
+
+// Only a regular file is a settings file. A FIFO named like it once held the program at the
+// splash for ever (opened to read, it waits for a writer): it reads as missing, at once, and a
+// write refuses it rather than go through it or replace it. The same for a link to one.
+TEST_F(Inis, TuberiaConNombre) {
+  const fs::path otra = carpeta / "otra";
+  fs::create_directories(otra);
+  const struct {
+    const char* nombre;
+    fs::path tuberia;
+    bool bEnlace;
+  } casos[] = {
+      {"a FIFO named like the settings file", ini(), false},
+      {"a link to a FIFO", otra / "tuberia", true},
+  };
+  for (const auto& c : casos) {
+    fs::remove(ini());
+    fs::remove(c.tuberia);
+    cuadros.vistos.clear();
+    std::string sLeido, sLocal;
+    int16_t nLocal = -1;
+    int32_t lPrivado = -1;
+    bool bRescatada = false;
+    {
+      TuberiaVigilada tuberia(c.tuberia);
+      if (c.bEnlace) fs::create_symlink(c.tuberia, ini());
+      sLeido = gsLeerIniLocal("AYUDA", "STARTUP", std::string("S"));
+      sLocal = gsLeerIniPrivado("AYUDA", "STARTUP", ini());
+      nLocal = gnEscribirIniLocal("AYUDA", "STARTUP", "N");
+      lPrivado = glEscribirIniPrivado("Nueva", "K", "v", ini());
+      bRescatada = tuberia.rescatada();
+    }
+    EXPECT_FALSE(bRescatada) << c.nombre << ": waited in open() for a writer";
+    EXPECT_EQ(sLeido, "S") << c.nombre << ": the default, as with no file";
+    EXPECT_EQ(sLocal, "") << c.nombre;
+    EXPECT_EQ(nLocal, 0) << c.nombre;
+    EXPECT_EQ(lPrivado, 0) << c.nombre;
+    EXPECT_EQ(fs::symlink_status(c.tuberia).type(), fs::file_type::fifo) << c.nombre << ": left as it was";
+    EXPECT_EQ(fs::symlink_status(ini()).type(), c.bEnlace ? fs::file_type::symlink : fs::file_type::fifo) << c.nombre;
+    size_t nEntradas = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(carpeta / "DATOS" / "INFO")) ++nEntradas;
+    EXPECT_EQ(nEntradas, 1u) << c.nombre << ": nothing left beside it";
+    EXPECT_TRUE(cuadros.vistos.empty()) << c.nombre;
+  }
 }
 
 // A write the platform refuses returns 0, shows nothing and leaves the file as it was: a

@@ -511,17 +511,23 @@ TEST_F(ImprimirPdf, CarpetaSegunLaCasa) {
       {"an empty HOME", std::string(), programa},
       {"a missing home folder", (casa + QStringLiteral("/no_existe")).toStdString(), programa},
       {"a home folder that lists nothing", sVacia.toStdString(), programa},
+      // Some service accounts have the root as their home: never a place for the user's files.
+      {"the root as the home folder", std::string("/"), programa},
+      {"the root written another way", std::string("//."), programa},
   };
   int64_t lMomento = clMomento;
   for (const Caso& c : casos) {
     VariableEntorno variable("HOME", c.casa);
     cuadros.vistos.clear();
     gFijarReloj([lMomento] { return lMomento; });
-    const QString sEsperado = c.carpeta + QStringLiteral("/Zarvelin ") +
-                              QDateTime::fromSecsSinceEpoch(lMomento).toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) +
-                              QStringLiteral(".pdf");
+    const QString sNombre = QStringLiteral("/Zarvelin ") +
+                            QDateTime::fromSecsSinceEpoch(lMomento).toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) +
+                            QStringLiteral(".pdf");
+    const QString sEsperado = c.carpeta + sNombre;
     ++lMomento;
     imprimir(3, aceptar);
+    // A page that went to the root is taken away again, so that the machine is left as it was.
+    EXPECT_FALSE(QFile::remove(sNombre)) << c.nombre << ": the page went to the root";
     ASSERT_EQ(cuadros.vistos.size(), 1u) << c.nombre;
     EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\r" + sEsperado.toStdString()) << c.nombre;
     EXPECT_TRUE(QFileInfo::exists(sEsperado)) << c.nombre;

@@ -242,9 +242,37 @@ TEST_F(Informe, RegistrosRepetidosYFicheroAnterior) {
   EXPECT_EQ(Leer(informe()), sAnterior + "\r\n\r\n" + csRegistroPaso3 + "\r\n\r\n" + csRegistroPaso3);
 }
 
+// The report at the file system's root, as it stood before the test: a save that wrongly went
+// there is undone, so that the machine is left as it was.
+class InformeEnLaRaiz {
+ public:
+  InformeEnLaRaiz() : m_bExistia(fs::exists(fs::symlink_status(csRuta))) {
+    if (m_bExistia) m_sAntes = Leer(csRuta);
+  }
+  // True when a save since the last call left something at the root; it is undone.
+  bool escrito() {
+    if (!m_bExistia) {
+      std::error_code ec;
+      return fs::remove(csRuta, ec);
+    }
+    const std::string sAhora = Leer(csRuta);
+    if (sAhora == m_sAntes) return false;
+    Escribir(csRuta, m_sAntes);
+    return true;
+  }
+
+ private:
+  static inline const fs::path csRuta = "/ZARVELIN.TXT";
+  bool m_bExistia;
+  std::string m_sAntes;
+};
+
 TEST_F(Informe, CarpetaDelInforme) {
   PrimeraBusqueda();
   const fs::path enPrograma = programa / "ZARVELIN.TXT";
+  const fs::path enlaceARaiz = fs::path(carpetas.path().toStdString()) / "raiz";
+  fs::create_directory_symlink("/", enlaceARaiz);
+  InformeEnLaRaiz enLaRaiz;
   const struct Caso {
     const char* nombre;
     std::optional<std::string> casa;
@@ -256,6 +284,10 @@ TEST_F(Informe, CarpetaDelInforme) {
       {"no HOME at all", std::nullopt, false},
       {"an empty HOME", std::string(), false},
       {"a home folder that lists nothing", (casa / "Documentos").string(), false},
+      // Some service accounts have the root as their home: never a place for the user's files.
+      {"the root as the home folder", std::string("/"), false},
+      {"the root written another way", std::string("//."), false},
+      {"a link to the root as the home folder", enlaceARaiz.string(), false},
   };
   for (const Caso& c : casos) {
     VariableEntorno variable("HOME", c.casa);
@@ -263,6 +295,7 @@ TEST_F(Informe, CarpetaDelInforme) {
     fs::remove(informe());
     fs::remove(enPrograma);
     gGuardarInforme();
+    EXPECT_FALSE(enLaRaiz.escrito()) << c.nombre << ": the record went to the root";
     const fs::path esperado = c.bEnCasa ? informe() : enPrograma;
     EXPECT_EQ(Leer(esperado), csRegistroPaso3) << c.nombre;
     EXPECT_FALSE(fs::exists(c.bEnCasa ? enPrograma : informe())) << c.nombre;
@@ -315,6 +348,17 @@ TEST_F(Informe, FallosAlEscribir) {
        csNoEsFichero, [&] { EXPECT_TRUE(fs::is_socket(informe())); }},
       {"a folder named like the report", [&] { fs::create_directory(informe()); }, "ese nombre es el de una carpeta.",
        [&] { EXPECT_TRUE(fs::is_directory(informe())); }},
+      // The folder exists: what is missing is the file the link names, and it is not made.
+      {"a link of the user's to no file", [&] { fs::create_symlink(casa / "borrado.txt", informe()); },
+       "es un enlace que no lleva a ningún fichero.",
+       [&] {
+         EXPECT_TRUE(fs::is_symlink(informe()));
+         EXPECT_FALSE(fs::exists(casa / "borrado.txt"));
+       }},
+      {"a link of the user's into a missing folder", [&] { fs::create_symlink(casa / "no_existe" / "r.txt", informe()); },
+       "es un enlace que no lleva a ningún fichero.", [&] { EXPECT_FALSE(fs::exists(casa / "no_existe")); }},
+      {"a link of the user's to itself", [&] { fs::create_symlink(informe(), informe()); },
+       "es un enlace que no lleva a ningún fichero.", [&] { EXPECT_TRUE(fs::is_symlink(informe())); }},
   };
   for (const Caso& c : casos) {
     cuadros.vistos.clear();
@@ -449,6 +493,56 @@ TEST_F(Informe, EnlacesEnLaCarpetaDelPrograma) {
     } else {
       EXPECT_EQ(cuadros.vistos[0].texto, confirmacion(enPrograma)) << c.nombre;
       EXPECT_EQ(Leer(ajeno), sAjeno + "\r\n\r\n" + csRegistroPaso3) << c.nombre;
+    }
+  }
+  fs::permissions(programa, fs::perms::owner_all);
+}
+
+// In a folder others can change, a plain report file that another user owns may have been
+// put there to collect the records (or be swapped for another of theirs): it is refused, as
+// such a link is. The user's own file there, or another's file in the user's own folder, is
+// still added to.
+TEST_F(Informe, FicheroAjenoEnCarpetaCompartida) {
+  const SinPrivilegios otro;
+  if (!otro.disponible()) GTEST_SKIP() << otro.motivo();
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  PrimeraBusqueda();
+  VariableEntorno sinCasa("HOME", std::nullopt);
+  const fs::path enPrograma = programa / "ZARVELIN.TXT";
+  const std::string sAnterior = "registro de otro\r\n";
+  const struct Caso {
+    const char* nombre;
+    fs::perms carpeta;
+    bool bDeOtro;
+    const char* motivo;  // empty: added to
+  } casos[] = {
+      {"another user's file in a folder anyone can write to", fs::perms::all, true,
+       "es un fichero de otro usuario en una carpeta que otros usuarios pueden cambiar."},
+      {"another user's file in a sticky folder anyone can write to", fs::perms::all | fs::perms::sticky_bit, true,
+       "es un fichero de otro usuario en una carpeta que otros usuarios pueden cambiar."},
+      {"another user's file in a folder the group can write to", fs::perms::owner_all | fs::perms::group_all, true,
+       "es un fichero de otro usuario en una carpeta que otros usuarios pueden cambiar."},
+      {"the user's own file in a folder anyone can write to", fs::perms::all, false, ""},
+      {"another user's file in the user's own folder", fs::perms::owner_all, true, ""},
+  };
+  for (const Caso& c : casos) {
+    cuadros.vistos.clear();
+    fs::remove(enPrograma);
+    Escribir(enPrograma, sAnterior);
+    fs::permissions(enPrograma, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    if (c.bDeOtro) otro.ceder(enPrograma);
+    fs::permissions(programa, c.carpeta);
+    gGuardarInforme();
+    ASSERT_EQ(cuadros.vistos.size(), 1u) << c.nombre;
+    if (*c.motivo) {
+      EXPECT_EQ(cuadros.vistos[0].icono, IconoCuadro::Exclamacion) << c.nombre;
+      EXPECT_EQ(cuadros.vistos[0].texto, "No se han podido guardar los datos de la búsqueda en el fichero '" +
+                                             enPrograma.string() + "': " + c.motivo)
+          << c.nombre;
+      EXPECT_EQ(Leer(enPrograma), sAnterior) << c.nombre << ": nothing added to the other user's file";
+    } else {
+      EXPECT_EQ(cuadros.vistos[0].texto, confirmacion(enPrograma)) << c.nombre;
+      EXPECT_EQ(Leer(enPrograma), sAnterior + "\r\n\r\n" + csRegistroPaso3) << c.nombre;
     }
   }
   fs::permissions(programa, fs::perms::owner_all);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "TuberiaVigilada.h"
 #include "plataforma/qt/twips.h"
 #include "ventana_principal_prueba.h"
 #include "ventanas/Principal.h"
@@ -89,6 +90,16 @@ TEST_F(Arranque, ConfiguracionEnMinusculaAbreLaVentanaPrincipal) {
 TEST_F(Arranque, PrimeraEjecucionLlegaALaVentanaPrincipal) {
   UNA_VEZ_POR_PROCESO();
   Arrancar(nullptr, true);
+}
+
+// A settings file that is a FIFO reads as no file: the help start page, not a splash that
+// stays for ever.
+TEST_F(Arranque, ConfiguracionQueEsUnaTuberiaAbreLaPaginaDeInicio) {
+  UNA_VEZ_POR_PROCESO();
+  TuberiaVigilada tuberia(Info() / "ORM.INI");
+  Arrancar(nullptr, true);
+  EXPECT_FALSE(tuberia.rescatada()) << "the splash waited in open() for a writer";
+  EXPECT_EQ(std::filesystem::symlink_status(Info() / "ORM.INI").type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace
