@@ -1,11 +1,17 @@
 #include <QApplication>
 
+#include "plataforma/qt/menu_contextual.h"
+#include "plataforma/qt/sesion_grafica.h"
+#include "plataforma/qt/traduccion_qt.h"
 #include "plataforma/rutas.h"
 #include "ventanas/CuadrosQt.h"
 #include "ventanas/frmPresentacion.h"
 
 int main(int argc, char* argv[]) {
+  if (!gbHaySesionGrafica(argc, argv)) return gnSinSesionGrafica();
   QApplication app(argc, argv);
+  gbTraducirQt(&app);
+  gActivarMenuContextualTeclado(&app);
   gFijarCarpetaPrograma(QCoreApplication::applicationDirPath().toStdString());
   gInstalarCuadrosQt();
   (new frmPresentacion)->show();

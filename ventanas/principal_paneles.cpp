@@ -8,6 +8,7 @@
 
 #include "hebreo/basConstantes.h"
 #include "plataforma/qt/fuentes.h"
+#include "plataforma/qt/letras_animadas.h"
 #include "ventanas/frmPrincipal.h"
 #include "ventanas/principal_controles.h"
 
@@ -86,12 +87,10 @@ void frmPrincipal::CrearBuscando(QWidget* pCentro) {
   Label2->setObjectName(QStringLiteral("Label2"));
   gColocar(Label2, 780, 540, 2115, 1635);
   Label2->setAutoFillBackground(true);
-  lblBuscandoAnimado = new QLabel(fraBuscando);
+  lblBuscandoAnimado = new LetrasAnimadas(fraBuscando);
   lblBuscandoAnimado->setObjectName(QStringLiteral("lblBuscandoAnimado"));
   gColocar(lblBuscandoAnimado, 840, 600, 1995, 1515);
   lblBuscandoAnimado->setFont(gFuenteHebrea(21.75));
-  lblBuscandoAnimado->setWordWrap(true);
-  lblBuscandoAnimado->setAlignment(Qt::AlignCenter);
   gPonerFondo(lblBuscandoAnimado, palette().color(QPalette::ButtonText));
   gPonerColorTexto(lblBuscandoAnimado, Qt::white);
 

@@ -11,6 +11,7 @@
 #include "hebreo/basVariables.h"
 #include "plataforma/error_ejecucion.h"
 #include "plataforma/qt/texto_pantalla.h"
+#include "plataforma/qt/twips.h"
 #include "plataforma/reloj.h"
 #include "ventana_principal_prueba.h"
 
@@ -52,6 +53,41 @@ TEST_F(Temporizadores, AnimacionDeTresGruposDeQuinceLetras) {
         EXPECT_TRUE(c >= 0xE0 && c <= 0xFA) << i;
       }
     }
+  }
+}
+
+// Every letter of the animation inside its black box, with the fonts installed: no ink on the
+// box's edges (a letter cut by them would reach them) and one band of ink per group, three in
+// all. Each letter code three groups of fifteen times (the widest, the tallest and the deepest
+// letters among them), then the texts the timer draws.
+TEST_F(Temporizadores, AnimacionDentroDeSuCaja) {
+  const auto Comprobar = [&](const std::string& sCaso) {
+    const QImage imagen = p->lblBuscandoAnimado->grab().toImage();
+    ASSERT_EQ(imagen.size(), QSize(gnPixeles(1995), gnPixeles(1515)));
+    const auto Tinta = [&](int x, int y) { return qGray(imagen.pixel(x, y)) > 64; };
+    for (int x = 0; x < imagen.width(); ++x)
+      ASSERT_FALSE(Tinta(x, 0) || Tinta(x, imagen.height() - 1)) << sCaso << ": letra cortada arriba o abajo, x " << x;
+    for (int y = 0; y < imagen.height(); ++y)
+      ASSERT_FALSE(Tinta(0, y) || Tinta(imagen.width() - 1, y)) << sCaso << ": letra cortada a un lado, y " << y;
+    int nBandas = 0;
+    bool bEnBanda = false;
+    for (int y = 0; y < imagen.height(); ++y) {
+      bool bFila = false;
+      for (int x = 0; x < imagen.width() && !bFila; ++x) bFila = Tinta(x, y);
+      if (bFila && !bEnBanda) ++nBandas;
+      bEnBanda = bFila;
+    }
+    EXPECT_EQ(nBandas, 3) << sCaso;
+  };
+  for (unsigned c = 0xE0; c <= 0xFA; ++c) {
+    std::string sTexto;
+    for (int g = 0; g < 3; ++g) sTexto += std::string(15, static_cast<char>(c)) + ' ';
+    p->lblBuscandoAnimado->setText(gsHebreoAPantalla(sTexto));
+    Comprobar("letra " + std::to_string(c));
+  }
+  for (int nTic = 0; nTic < 20; ++nTic) {
+    Tic(p->tmrBuscandoAnimado);
+    Comprobar("tic " + std::to_string(nTic));
   }
 }
 
