@@ -1,5 +1,7 @@
 #include "NucleosPrueba.h"
 
+#include <gtest/gtest.h>
+
 #include <iostream>
 #include <utility>
 

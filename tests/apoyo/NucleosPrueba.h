@@ -6,8 +6,6 @@
 // the instances named *_simde always run that copy, so that it is checked on every machine too.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
