@@ -5,17 +5,16 @@
 
 #include "busqueda/plegado.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-#define ZV_X86 1
-#include <immintrin.h>
-#endif
+#include "busqueda/intrinsecos.h"
 
 // The vectors never cross a call between code of two processor kinds: every template below
 // that handles them is always inlined, so it ends up inside a function compiled for its kind,
 // and only there are the operations of that kind called. (A template left out of line would
 // pass AVX2 vectors to and from code compiled without AVX2: wrong values. The comparisons
-// with the plain placement in the tests run every kind present and catch it.)
+// with the plain placement in the tests run every kind and catch it.)
 #pragma GCC diagnostic ignored "-Wpsabi"
+
+ZV_NUCLEOS_INICIO
 
 namespace {
 
@@ -391,7 +390,7 @@ ZV_NUCLEO_ANCLAS(Sse2)
 
 #pragma GCC push_options
 // Every processor with AVX2 counts bits with one instruction too.
-#pragma GCC target("avx2,popcnt")
+ZV_OBJETIVO("avx2,popcnt")
 // x86-64 processors with AVX2: 32 steps at once.
 struct Avx2 {
   using V = __m256i;
@@ -422,7 +421,7 @@ ZV_NUCLEO_ANCLAS(Avx2)
 #pragma GCC pop_options
 
 #pragma GCC push_options
-#pragma GCC target("avx2,popcnt,avx512f,avx512bw")
+ZV_OBJETIVO("avx2,popcnt,avx512f,avx512bw")
 // x86-64 processors with AVX-512 (BW): 64 steps at once. The differences of the bytes from
 // their letters are gathered with one three-way operation each, and a step matches where
 // every difference is zero: one test into a mask per way, where a comparison per letter
@@ -481,3 +480,5 @@ const NucleoAnclas& gNucleoAnclas(NucleoSimd eNucleo) {
       return kNucleoPortable;
   }
 }
+
+ZV_NUCLEOS_FIN

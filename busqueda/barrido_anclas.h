@@ -93,5 +93,7 @@ inline int gnPasadasIguales(int nAncho, int L, int n) {
   return nPasadas <= cnMaxPasadasPorAncla ? nPasadas : -1;
 }
 
+ZV_NUCLEOS_INICIO
 // The loops of that kind; a kind this processor lacks gives the preferred one.
 const NucleoAnclas& gNucleoAnclas(NucleoSimd eNucleo);
+ZV_NUCLEOS_FIN

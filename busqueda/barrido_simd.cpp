@@ -4,10 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#if defined(__x86_64__) || defined(__i386__)
-#define ZV_X86 1
-#include <immintrin.h>
-#endif
+#include "busqueda/intrinsecos.h"
 
 // A filter's bytes are read as whole little-endian words: bit i of byte j is bit 8 j + i.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the filters are read as little-endian words");
@@ -15,6 +12,8 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the filters are read a
 // The vectors never cross a call between code of two processor kinds: the templates below are
 // always inlined into a function compiled for their kind.
 #pragma GCC diagnostic ignored "-Wpsabi"
+
+ZV_NUCLEOS_INICIO
 
 namespace {
 
@@ -111,7 +110,7 @@ void filtroPortable(const uint8_t* pTexto, int64_t lLongitud, const bool* acepta
 
 #ifdef ZV_X86
 #pragma GCC push_options
-#pragma GCC target("avx2")
+ZV_OBJETIVO("avx2")
 // x86-64 processors with AVX2: 256 skips at once.
 struct Avx2 {
   using V = __m256i;
@@ -142,7 +141,7 @@ ZV_BARRIDO(Avx2)
 #pragma GCC pop_options
 
 #pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw")
+ZV_OBJETIVO("avx512f,avx512bw")
 // x86-64 processors with AVX-512: 512 skips at once.
 struct Avx512 {
   using V = __m512i;
@@ -187,7 +186,7 @@ ZV_BARRIDO(Avx512)
 // 64 letters at a time: the accepted letters among letter numbers 64 w to 64 w + 63 as one
 // word, from which the bits of a block are picked out with pext. More accepted codes than
 // a letter and its final form go the portable way.
-#pragma GCC target("avx512f,avx512bw,bmi2")
+ZV_OBJETIVO("avx512f,avx512bw,bmi2")
 void filtroAvx512(const uint8_t* pTexto, int64_t lLongitud, const bool* acepta, int64_t lPaso, uint64_t* pBits,
                   int64_t lPalabrasBloque) {
   constexpr int cnMaxCodigos = 4;
@@ -257,9 +256,9 @@ bool gbNucleoDisponible(NucleoSimd eNucleo) {
     case NucleoSimd::Sse2:
       return true;
     case NucleoSimd::Avx2:
-      return __builtin_cpu_supports("avx2");
+      return ZV_CPU_TIENE("avx2");
     case NucleoSimd::Avx512:
-      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi2");
+      return ZV_CPU_TIENE("avx512f") && ZV_CPU_TIENE("avx512bw") && ZV_CPU_TIENE("bmi2");
 #endif
     default:
       return false;
@@ -288,3 +287,5 @@ FuncionBarrido gFuncionBarrido(NucleoSimd eNucleo) {
       return barrerPortable;
   }
 }
+
+ZV_NUCLEOS_FIN

@@ -36,6 +36,19 @@ constexpr int64_t cnRebaseBarrido = 136;
 using FuncionFiltro = void (*)(const uint8_t* pTexto, int64_t lLongitud, const bool* acepta, int64_t lPaso,
                                uint64_t* pBits, int64_t lPalabrasBloque);
 
+// The functions of the kernels. The tests build the kernels' sources a second time, on
+// portable versions of the intrinsics (intrinsecos.h), with ZV_NUCLEOS_SIMDE defined: that
+// copy's functions are those of namespace zv_simde, the types shared.
+#ifdef ZV_NUCLEOS_SIMDE
+#define ZV_NUCLEOS_INICIO namespace zv_simde {
+#define ZV_NUCLEOS_FIN }
+#else
+#define ZV_NUCLEOS_INICIO
+#define ZV_NUCLEOS_FIN
+#endif
+
+ZV_NUCLEOS_INICIO
+
 bool gbNucleoDisponible(NucleoSimd eNucleo);
 // The widest kind this processor runs.
 NucleoSimd gNucleoPreferido();
@@ -44,3 +57,5 @@ NucleoSimd gNucleoPreferido();
 FuncionBarrido gFuncionBarrido(NucleoSimd eNucleo);
 // The filter builder of that kind (AVX-512 processors take 64 letters at a time, the others one).
 FuncionFiltro gFuncionFiltro(NucleoSimd eNucleo);
+
+ZV_NUCLEOS_FIN

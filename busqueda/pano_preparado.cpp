@@ -37,7 +37,9 @@ float fAlcanceMedio(int n, int a) {
 
 }  // namespace
 
-PanoPreparado::PanoPreparado(NucleoSimd eNucleo) : nucleo_(gNucleoAnclas(eNucleo)) { preparar(""); }
+PanoPreparado::PanoPreparado(NucleoSimd eNucleo) : PanoPreparado(gNucleoAnclas(eNucleo)) {}
+
+PanoPreparado::PanoPreparado(const NucleoAnclas& nucleo) : nucleo_(nucleo) { preparar(""); }
 
 void PanoPreparado::preparar(const std::string& sPano) {
   if (sPano.size() > cnMaxLongitud) throw ErrorEjecucion(errores::cnDesbordamiento, "Desbordamiento");

@@ -32,6 +32,8 @@ struct PalabraPreparada {
 class PanoPreparado {
  public:
   explicit PanoPreparado(NucleoSimd eNucleo = gNucleoPreferido());
+  // With the loops given (the tests' other build of them), alive as long as the window.
+  explicit PanoPreparado(const NucleoAnclas& nucleo);
   PanoPreparado(const PanoPreparado&) = delete;
   PanoPreparado& operator=(const PanoPreparado&) = delete;
 

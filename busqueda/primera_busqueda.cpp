@@ -247,6 +247,7 @@ void terminar(Ficheros& ficheros) {
 }  // namespace
 
 void gFijarNucleoPrimera(NucleoSimd eNucleo) { memoria().filas.fijarNucleo(eNucleo); }
+void gFijarNucleoPrimera(FuncionBarrido fBarrido, FuncionFiltro fFiltro) { memoria().filas.fijarNucleo(fBarrido, fFiltro); }
 
 void gBuscar1() {
   gMostrarEstado("Buscando...", 0);

@@ -60,6 +60,11 @@ class RecorridoPrimera {
     fBarrido_ = gFuncionBarrido(eNucleo);
     fFiltro_ = gFuncionFiltro(eNucleo);
   }
+  // The functions given instead (the tests' other build of them).
+  void fijarNucleo(FuncionBarrido fBarrido, FuncionFiltro fFiltro) {
+    fBarrido_ = fBarrido;
+    fFiltro_ = fFiltro;
+  }
 
  private:
   // Letter k + 1 of the term, which stands k skips after letter 1: bit m of block r set where
@@ -104,3 +109,4 @@ class RecorridoPrimera {
 // The kind of vector loop of the program's first search: the widest this processor runs,
 // unless tests and benchmarks choose another.
 void gFijarNucleoPrimera(NucleoSimd eNucleo);
+void gFijarNucleoPrimera(FuncionBarrido fBarrido, FuncionFiltro fFiltro);

@@ -17,10 +17,11 @@ PAQUETES_PROGRAMA=(
 )
 
 # What the tests and the benchmarks add: GoogleTest, Google Benchmark, libhdate to check the
-# calendar against, an X server with a window manager and the tools that drive it and look at
-# the screen and the printed pages, and a CUPS with a PDF printer.
+# calendar against, SIMDe to run the vector kernels the processor lacks, an X server with a
+# window manager and the tools that drive it and look at the screen and the printed pages, and
+# a CUPS with a PDF printer.
 PAQUETES_PRUEBAS=(
-  libgtest-dev libbenchmark-dev libhdate-dev
+  libgtest-dev libbenchmark-dev libhdate-dev libsimde-dev
   python3 xvfb xauth openbox x11-utils xdotool imagemagick poppler-utils
   cups printer-driver-cups-pdf
 )

@@ -1,10 +1,12 @@
-// The placement of the second search, with the vector loops of every kind this processor
-// has, against the plain placement: one word both ways, lists and themes, on windows of every
-// length, reused from one window to the next as the search reuses them.
+// The placement of the second search, with the vector loops of every kind (the program's own
+// where this processor has them, their SIMDe copy otherwise), against the plain placement: one
+// word both ways, lists and themes, on windows of every length, reused from one window to the
+// next as the search reuses them.
 #include <gtest/gtest.h>
 
 #include <random>
 
+#include "NucleosPrueba.h"
 #include "busqueda/colocacion_palabras.h"
 #include "colocacion_literal.h"
 #include "letras_prueba.h"
@@ -23,16 +25,9 @@ std::ostream& operator<<(std::ostream& os, const Caso& c) {
 
 std::string invertida(const std::string& s) { return {s.rbegin(), s.rend()}; }
 
-std::vector<NucleoSimd> nucleosPresentes() {
-  std::vector<NucleoSimd> v;
-  for (NucleoSimd e : {NucleoSimd::Portable, NucleoSimd::Sse2, NucleoSimd::Avx2, NucleoSimd::Avx512})
-    if (gbNucleoDisponible(e)) v.push_back(e);
-  return v;
-}
-
 const FuncionParar cnSinParar = [](uint32_t) { return false; };
 
-class PanoPreparadoAleatorio : public ::testing::TestWithParam<NucleoSimd> {
+class PanoPreparadoAleatorio : public ::testing::TestWithParam<NucleoPrueba> {
  protected:
   std::mt19937 azar{20240612};
   // Letters of the windows and words: few of them, so that words are often found, with the
@@ -59,7 +54,8 @@ class PanoPreparadoAleatorio : public ::testing::TestWithParam<NucleoSimd> {
 };
 
 TEST_P(PanoPreparadoAleatorio, IgualQueLaColocacionLiteral) {
-  PanoPreparado pano(GetParam());
+  GetParam().anunciar();
+  PanoPreparado pano(GetParam().anclas());
   int nCuenta[3] = {};
   int nLargas = 0;
   for (int nVentana = 0; nVentana < 200; ++nVentana) {
@@ -122,19 +118,8 @@ TEST_P(PanoPreparadoAleatorio, IgualQueLaColocacionLiteral) {
   EXPECT_GT(nLargas, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Nucleos, PanoPreparadoAleatorio, ::testing::ValuesIn(nucleosPresentes()),
-                         [](const ::testing::TestParamInfo<NucleoSimd>& i) {
-                           switch (i.param) {
-                             case NucleoSimd::Sse2:
-                               return std::string("sse2");
-                             case NucleoSimd::Avx2:
-                               return std::string("avx2");
-                             case NucleoSimd::Avx512:
-                               return std::string("avx512");
-                             default:
-                               return std::string("portable");
-                           }
-                         });
+INSTANTIATE_TEST_SUITE_P(Nucleos, PanoPreparadoAleatorio, ::testing::ValuesIn(gNucleosPrueba()),
+                         NombreNucleoPrueba());
 
 // A stop asked between two words: the loops end and list nothing.
 TEST(PanoPreparado, ParadaEntrePalabras) {
