@@ -238,8 +238,9 @@ TEST_F(Asistente, EscTrasElAtajoDeBuscar) {
   });
   vigia.start(10);
   AlCeder([] { return false; }, [] {});  // every yield of the search serves the events
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  // Through the window, as the window system hands keys over.
+  QTest::keyClick(p->windowHandle(), Qt::Key_B, Qt::AltModifier);
+  QTest::keyClick(p->windowHandle(), Qt::Key_Escape);
   ASSERT_TRUE(Esperar([&] { return nPasoDelDialogo != 0; }));
   EXPECT_EQ(nPasoDelDialogo, 2);
   EXPECT_TRUE(cuadros.vistos.empty());
