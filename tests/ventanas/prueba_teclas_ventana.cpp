@@ -137,6 +137,18 @@ TEST_F(AtajoPendiente, EscVaALaVentanaQueAbreElClic) {
   EXPECT_EQ(nSalirA, 0);
 }
 
+// The same when the click only brings to the front a window already open behind.
+TEST_F(AtajoPendiente, EscVaALaVentanaQueTraeElClic) {
+  ASSERT_TRUE(Mostrar(b.get()));
+  ASSERT_TRUE(Mostrar(a.get()));
+  cajaA->setFocus();
+  Tecla(a.get(), Qt::Key_A, Qt::AltModifier);
+  Tecla(a.get(), Qt::Key_Escape);
+  ASSERT_TRUE(Esperar([&] { return nCerrarB == 1; }));
+  EXPECT_FALSE(b->isVisible());
+  EXPECT_EQ(nSalirA, 0);
+}
+
 // Letters typed before the click go to the focused box of the window it opened, in order.
 TEST_F(AtajoPendiente, LetrasVanTrasElClic) {
   Tecla(a.get(), Qt::Key_A, Qt::AltModifier);
