@@ -239,6 +239,7 @@ class frmPrincipal : public QMainWindow, public InterfazPrincipal {
   bool PasoDe4A5();
   void PasoDe5A3();
   void VolverAlPaso3();
+  void DarFocoAlPaso();
   void ReiniciarEntradaPaso3();
   void FilaTermino(Etiqueta* pEsp, Etiqueta* pSep, Etiqueta* pHeb);
   void QuitarPalabras(MatrizControles<Etiqueta>& esp, MatrizControles<Etiqueta>& heb);

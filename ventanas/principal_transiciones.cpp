@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "busqueda/basBusquedas.h"
+#include "busqueda/terminos.h"
 #include "hebreo/basConstantes.h"
 #include "hebreo/basFormatos.h"
 #include "hebreo/basVariables.h"
@@ -94,6 +95,7 @@ void frmPrincipal::PasoDe1A2() {
   fraPaso1->hide();
   fraPaso2->show();
   MostrarMarco("Buscando");
+  DarFocoAlPaso();
   gBuscar1();
 }
 
@@ -103,6 +105,7 @@ void frmPrincipal::PasoAl1(int16_t nDesde) {
   fraPaso1->show();
   PonerBotonCancelar(cmdSalir1);
   MostrarMarco("Biblia");
+  DarFocoAlPaso();
 }
 
 void frmPrincipal::PasoDe2A3() {
@@ -121,7 +124,7 @@ void frmPrincipal::PasoDe2A3() {
   }
   cmdAnteriorResultado->setEnabled(false);
   cmdSiguienteResultado->setEnabled(gnCoincidencias1 > 1);
-  txtBusquedaEsp3->setFocus();
+  DarFocoAlPaso();  // the entry was set to Latin letters: its Latin box
 }
 
 // After each new first search the second-search entry starts empty, in Latin letters. Each
@@ -171,6 +174,7 @@ bool frmPrincipal::PasoDe3A4() {
     fraPaso4->show();
     espera.liberar();
     MostrarMarco("Buscando");
+    DarFocoAlPaso();
     if (bTema) {
       gBuscarTem3();
     } else {
@@ -197,6 +201,7 @@ void frmPrincipal::VolverAlPaso3() {
   if (gnCoincidencias1 > 0) gMostrarResultado1(gnResultadoActual1);
   cmdAnteriorResultado->setEnabled(gnResultadoActual1 > 1);
   cmdSiguienteResultado->setEnabled(gnResultadoActual1 < gnCoincidencias1);
+  DarFocoAlPaso();
 }
 
 bool frmPrincipal::PasoDe4A5() {
@@ -234,6 +239,7 @@ bool frmPrincipal::PasoDe4A5() {
     }
     cmdAnteriorResultado->setEnabled(false);
     cmdSiguienteResultado->setEnabled(gnCoincidencias3 > 1);
+    DarFocoAlPaso();
   } catch (const std::exception&) {
     return false;  // the change ends where it failed, without a message
   }
@@ -245,6 +251,29 @@ void frmPrincipal::PasoDe5A3() {
   fraPaso5->hide();
   fraPaso3->show();
   VolverAlPaso3();
+}
+
+// Every step shown has a control with the keyboard focus, so that keys act there at once: the
+// controls that had it are hidden or disabled by the change (the frame left behind, or the
+// step-3 frame while the rows are built), and a window without one hands it, once activated
+// again, to the first control of its tab order. Steps 1 and 3 give it to their entry (the box,
+// or the theme list, of the mode chosen); the search steps to their "&Cancelar"; step 5 to
+// "Siguiente", or to "Atrá&s" when there is no further result.
+void frmPrincipal::DarFocoAlPaso() {
+  QWidget* pFoco = nullptr;
+  switch (gnPaso) {
+    case 1: pFoco = gsModo1 == csModoHebreo ? txtBusquedaHeb1 : txtBusquedaEsp1; break;
+    case 2: pFoco = cmdCancelar2; break;
+    case 3:
+      pFoco = gsModo3 == "T"            ? static_cast<QWidget*>(cboBusquedaTematica3)
+              : gsModo3 == csModoHebreo ? txtBusquedaHeb3
+                                        : txtBusquedaEsp3;
+      break;
+    case 4: pFoco = cmdCancelar4; break;
+    case 5: pFoco = cmdSiguienteResultado->isEnabled() ? static_cast<QWidget*>(cmdSiguienteResultado) : cmdAtras5; break;
+    default: break;
+  }
+  if (pFoco && pFoco->isEnabled()) pFoco->setFocus(Qt::OtherFocusReason);
 }
 
 // A row that shows the first term: the Latin label at its design place, then the separator

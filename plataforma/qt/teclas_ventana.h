@@ -13,14 +13,17 @@
 void gVistaPreviaTeclas(QWidget* pVentana, std::function<void(const QKeyEvent&)> fAlPulsar);
 
 // The window's cancel button, the one Esc presses, and its default button, the one Enter
-// presses (Enter on a focused button of the window presses that button instead). Either may be
-// changed at any time; nullptr takes the role away. A key presses the button only when it
-// reaches the window itself: a key that an open popup (a list's items, a menu) or the focused
-// control takes is theirs alone, so Esc that closes a list, or Enter that picks an item, does
-// nothing more. A hidden or disabled button is not pressed.
-// A key that comes while a button of the window is still being clicked by its mnemonic (the
-// click lands ~100 ms after its key) waits for that click to begin, and then goes where it
-// would go had it been typed then: the keys act in the order they were typed.
+// presses (Enter on a focused push button of the window presses that button instead, default
+// button or not). Either may be changed at any time; nullptr takes the role away. A key presses
+// the button only when it reaches the window itself: a key that an open popup (a list's items,
+// a menu) or the focused control takes is theirs alone, so Esc that closes a list, or Enter that
+// picks an item, does nothing more. A hidden or disabled button is not pressed.
+//
+// Keys typed while a button's mnemonic click is on its way (Qt clicks ~100 ms after the
+// Alt+letter) are held, whatever the key, mnemonics included, and then go on in the order typed
+// as if typed once the click has begun its work: to the window that has the focus then, the
+// window the click opened when it opened one. Any of these functions (or the key preview)
+// starts that watch for the whole program.
 void gPonerBotonCancelar(QWidget* pVentana, QAbstractButton* pBoton);
 void gPonerBotonPredeterminado(QWidget* pVentana, QAbstractButton* pBoton);
 QAbstractButton* gpBotonCancelar(const QWidget* pVentana);

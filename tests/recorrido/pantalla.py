@@ -166,8 +166,9 @@ class Pantalla:
         numeros = [int(n) for n in re.findall(r"\d+", salida.split("=", 1)[-1])] if "=" in salida else []
         return tuple(numeros[:4]) if len(numeros) >= 4 else (0, 0, 0, 0)
 
-    def teclas(self, *teclas):
-        self.x(["xdotool", "key", "--clearmodifiers", "--delay", "60", *teclas])
+    def teclas(self, *teclas, retardo=60):
+        """The keys one after the other, retardo milliseconds apart."""
+        self.x(["xdotool", "key", "--clearmodifiers", "--delay", str(retardo), *teclas])
 
     def escribir(self, texto):
         self.x(["xdotool", "type", "--clearmodifiers", "--delay", "50", texto])

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 #include "asistente_prueba.h"
 #include "hebreo/basVariables.h"
@@ -238,8 +241,9 @@ TEST_F(Asistente, EscTrasElAtajoDeBuscar) {
   });
   vigia.start(10);
   AlCeder([] { return false; }, [] {});  // every yield of the search serves the events
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  // Through the window, as the window system hands keys over.
+  QTest::keyClick(p->windowHandle(), Qt::Key_B, Qt::AltModifier);
+  QTest::keyClick(p->windowHandle(), Qt::Key_Escape);
   ASSERT_TRUE(Esperar([&] { return nPasoDelDialogo != 0; }));
   EXPECT_EQ(nPasoDelDialogo, 2);
   EXPECT_TRUE(cuadros.vistos.empty());
@@ -281,6 +285,55 @@ TEST_F(Asistente, TodoElCaminoConElTeclado) {
   ASSERT_EQ(cuadros.vistos.size(), 1u);
   EXPECT_EQ(cuadros.vistos[0].texto, "¿Está seguro de que desea salir del programa?");
   EXPECT_EQ(frmPrincipal::instancia(), p.data());
+}
+
+// Every step shown gives one of its visible controls the keyboard focus, also when the control
+// that had it was hidden or disabled on the way (the step-3 frame is disabled while step 4
+// builds its rows): the entry of steps 1 and 3 in the mode chosen, "&Cancelar" while a search
+// runs, "Siguiente" in step 5, or "Atrá&s" when there is no next result. Each row: what the user
+// does, the step it leads to, the control with the focus then and, for a search, at its yields.
+TEST_F(Asistente, CadaPasoDaElFocoAUnControl) {
+  struct Fila {
+    const char* sQue;
+    std::function<void()> fHacer;
+    int16_t nPaso;
+    QWidget* pFoco;
+    QWidget* pFocoBuscando;
+  };
+  const std::vector<Fila> filas = {
+      {"the first search", [&] { BuscarPrimero(QStringLiteral("shalom")); }, 3, p->txtBusquedaEsp3, p->cmdCancelar2},
+      {"a second search with two results", [&] { BuscarSegundo(QStringLiteral("bgd")); }, 5,
+       p->cmdSiguienteResultado, p->cmdCancelar4},
+      {"back from step 5", [&] { Pulsar(p->cmdAtras5); }, 3, p->txtBusquedaEsp3, nullptr},
+      {"a second search without results", [&] { BuscarSegundo(QStringLiteral("nun")); }, 3, p->txtBusquedaEsp3,
+       p->cmdCancelar4},
+      {"a theme",
+       [&] {
+         Pulsar(p->optBusquedaTematica3);
+         p->cboBusquedaTematica3->setCurrentIndex(7);
+         Pulsar(p->cmdBuscar3);
+       },
+       5, p->cmdSiguienteResultado, p->cmdCancelar4},
+      {"back from the theme's results", [&] { Pulsar(p->cmdAtras5); }, 3, p->cboBusquedaTematica3, nullptr},
+      {"back to step 1", [&] { Pulsar(p->cmdAtras3); }, 1, p->txtBusquedaEsp1, nullptr},
+      {"another first search", [&] { BuscarPrimero(QStringLiteral("qpt")); }, 3, p->txtBusquedaEsp3, p->cmdCancelar2},
+      {"a second search with one result", [&] { BuscarSegundo(QStringLiteral("bgd")); }, 5, p->cmdAtras5,
+       p->cmdCancelar4},
+  };
+  ASSERT_TRUE(Esperar([&] { return QApplication::focusWidget() == p->txtBusquedaEsp1; }));
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.sQue);
+    QWidget* pFocoBuscando = nullptr;
+    AlCeder([&] { return (gnPaso == 2 && p->fraPaso2->isVisible()) || (gnPaso == 4 && p->fraPaso4->isVisible()); },
+            [&] { pFocoBuscando = QApplication::focusWidget(); });
+    f.fHacer();
+    ASSERT_EQ(gnPaso, f.nPaso);
+    if (f.nPaso == 5) EXPECT_EQ(gnCoincidencias3 > 1, f.pFoco == p->cmdSiguienteResultado);
+    EXPECT_EQ(pFocoBuscando, f.pFocoBuscando);
+    QWidget* pFoco = QApplication::focusWidget();
+    EXPECT_EQ(pFoco, f.pFoco) << (pFoco ? pFoco->objectName().toStdString() : "nothing");
+    EXPECT_TRUE(pFoco && pFoco->isVisible() && pFoco->isEnabled());
+  }
 }
 
 }  // namespace
