@@ -19,6 +19,9 @@ namespace {
 constexpr unsigned char ccTeclaAtras = 8;
 // The Hebrew hyphen joins two words; in a term box it parts them as a space does.
 constexpr char16_t ccMaqaf = u'\u05BE';
+// Each typed character lays the whole box out again: a paste types at most this many, far more
+// than any term (25 letters, or 10 words of 30 letters) and still typed at once.
+constexpr qsizetype cnMaxPegado = 1000;
 
 // A key held with Alt, Ctrl or Meta is a command, never a character to type. Ctrl and Alt
 // together are how some platforms report AltGr, which does type (the X server reports AltGr
@@ -238,7 +241,7 @@ void CajaTexto::teclear(QKeyEvent* pEvento) {
 }
 
 void CajaTexto::pegarTexto(const QString& sTexto) {
-  for (const QChar c : gsCaracteresPegados(sTexto, m_eEscritura == Escritura::Hebrea)) {
+  for (const QChar c : gsCaracteresPegados(sTexto, m_eEscritura == Escritura::Hebrea).left(cnMaxPegado)) {
     QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
     teclear(&tecla);
   }

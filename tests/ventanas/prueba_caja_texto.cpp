@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QElapsedTimer>
+#include <iostream>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -243,5 +245,24 @@ TEST(CajaTexto, SeleccionConMayusculasEnAmbasCajas) {
       QTest::keyClick(&caja, Qt::Key_Backspace);
       EXPECT_EQ(caja.texto(), programa(c.sQueda));
     }
+  }
+}
+// A paste far longer than any term types its first 1000 characters (each typed character
+// lays the box out again), in both boxes; points and direction marks do not count.
+TEST(CajaTexto, PegadoLargoEscribeSusPrimerosMilCaracteres) {
+  for (const auto eEscritura : {CajaTexto::Escritura::Latina, CajaTexto::Escritura::Hebrea}) {
+    const bool bHebrea = eEscritura == CajaTexto::Escritura::Hebrea;
+    SCOPED_TRACE(bHebrea ? "hebrea" : "latina");
+    CajaTexto caja(eEscritura);
+    caja.show();
+    caja.setFocus();
+    const QString sPalabra =
+        bHebrea ? QStringLiteral("\u05E9\u05B8\u05DC\u05D5\u05B9\u05DD\u200F ") : QStringLiteral("MOSHE ");
+    QApplication::clipboard()->setText(sPalabra.repeated(400));
+    QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
+    const std::string sTexto = caja.texto();
+    ASSERT_EQ(sTexto.size(), 1000u);
+    const std::string sPalabraCaja = bHebrea ? std::string("\xF9\xEC\xE5\xED ") : std::string("MOSHE ");
+    for (size_t i = 0; i < sTexto.size(); ++i) ASSERT_EQ(sTexto[i], sPalabraCaja[i % sPalabraCaja.size()]) << i;
   }
 }
