@@ -27,8 +27,7 @@ constexpr qsizetype cnMaxPegado = 1000;
 // together are how some platforms report AltGr, which does type (the X server reports AltGr
 // with neither of them).
 bool bTeclaDeOrden(const QKeyEvent& evento) {
-  const Qt::KeyboardModifiers eOrden =
-      evento.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+  const Qt::KeyboardModifiers eOrden = evento.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
   return eOrden != Qt::NoModifier && eOrden != (Qt::AltModifier | Qt::ControlModifier);
 }
 
@@ -47,8 +46,9 @@ QString gsCaracteresPegados(const QString& sPegado, bool bHebrea) {
   if (!bHebrea) sEntrada = sEntrada.normalized(QString::NormalizationForm_C);
   QString sSalida;
   for (const QChar c : sEntrada) {
-    const QString sPartes =
-        bHebrea && c.script() == QChar::Script_Hebrew ? QString(c).normalized(QString::NormalizationForm_KD) : QString(c);
+    const QString sPartes = bHebrea && c.script() == QChar::Script_Hebrew
+                                ? QString(c).normalized(QString::NormalizationForm_KD)
+                                : QString(c);
     for (const QChar p : sPartes) {
       if (p.isMark() || p.isSurrogate()) continue;
       if (p == u'\n' || p == u'\r' || p == u'\t' || (bHebrea && p == QChar(ccMaqaf))) {
@@ -167,7 +167,8 @@ void CajaTexto::keyPressEvent(QKeyEvent* pEvento) {
   // The letters are stored (and drawn) left to right, so a word to the right is a word forward,
   // whatever direction Qt reads into the Hebrew letters.
   if (m_eEscritura == Escritura::Hebrea) {
-    const bool bDerecha = pEvento->matches(QKeySequence::MoveToNextWord) || pEvento->matches(QKeySequence::SelectNextWord);
+    const bool bDerecha =
+        pEvento->matches(QKeySequence::MoveToNextWord) || pEvento->matches(QKeySequence::SelectNextWord);
     const bool bIzquierda =
         pEvento->matches(QKeySequence::MoveToPreviousWord) || pEvento->matches(QKeySequence::SelectPreviousWord);
     if (bDerecha || bIzquierda) {
@@ -216,8 +217,8 @@ void CajaTexto::teclear(QKeyEvent* pEvento) {
       return;
     }
     if (alPulsarTecla && sNuevo.size() == 1)
-      sNuevo = gsLatinoAPantalla(std::string(1, static_cast<char>(alPulsarTecla(
-                                                    static_cast<unsigned char>(gsAWindows1252(sNuevo)[0])))));
+      sNuevo = gsLatinoAPantalla(
+          std::string(1, static_cast<char>(alPulsarTecla(static_cast<unsigned char>(gsAWindows1252(sNuevo)[0])))));
     QKeyEvent sustituto(pEvento->type(), pEvento->key(), pEvento->modifiers(), sNuevo, pEvento->isAutoRepeat(),
                         static_cast<quint16>(pEvento->count()));
     QLineEdit::keyPressEvent(&sustituto);

@@ -93,7 +93,8 @@ class CajasServidorX : public Asistente {
   // The clipboard (or the X selection) owned by another client, holding sTexto.
   void Portapapeles(const QString& sTexto, QClipboard::Mode eModo = QClipboard::Clipboard) {
     const QString sNombre = eModo == QClipboard::Clipboard ? QStringLiteral("clipboard") : QStringLiteral("primary");
-    Herramienta(QStringLiteral("xclip"), {QStringLiteral("-selection"), sNombre, QStringLiteral("-i")}, sTexto.toUtf8());
+    Herramienta(QStringLiteral("xclip"), {QStringLiteral("-selection"), sNombre, QStringLiteral("-i")},
+                sTexto.toUtf8());
     EXPECT_TRUE(Esperar([&] {
       const QClipboard* pPortapapeles = QApplication::clipboard();
       const bool bAjeno =
@@ -103,8 +104,8 @@ class CajasServidorX : public Asistente {
   }
 
   QString PortapapelesLeido() {
-    return QString::fromUtf8(Herramienta(QStringLiteral("xclip"),
-                                         {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")}));
+    return QString::fromUtf8(Herramienta(
+        QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")}));
   }
 
   void Enfocar(CajaTexto* pCaja) {
@@ -156,9 +157,11 @@ class CajasServidorX : public Asistente {
     QWidget* pMarco = pCaja->parentWidget();
     QTest::qWait(50);
     const QPoint origen = pMarco->mapToGlobal(QPoint(0, 0));
-    const QString sZona = QStringLiteral("%1x%2+%3+%4").arg(pMarco->width()).arg(pMarco->height()).arg(origen.x()).arg(origen.y());
-    Herramienta(QStringLiteral("import"), {QStringLiteral("-silent"), QStringLiteral("-window"), QStringLiteral("root"),
-                                           QStringLiteral("-crop"), sZona, sCarpeta + QLatin1Char('/') + sNombre + QStringLiteral(".png")});
+    const QString sZona =
+        QStringLiteral("%1x%2+%3+%4").arg(pMarco->width()).arg(pMarco->height()).arg(origen.x()).arg(origen.y());
+    Herramienta(QStringLiteral("import"),
+                {QStringLiteral("-silent"), QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                 sZona, sCarpeta + QLatin1Char('/') + sNombre + QStringLiteral(".png")});
   }
 
   Oyente oyente;
@@ -205,9 +208,9 @@ TEST_F(CajasServidorX, AltConLetraNoEscribeEnLasCajas) {
 // AltGr types what it types on the keyboard's layout (here US international: AltGr+N is ñ),
 // in the Latin box and, through the key table, in the Hebrew one.
 TEST_F(CajasServidorX, AltGrEscribe) {
-  Herramienta(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us"), QStringLiteral("-variant"),
-                                            QStringLiteral("intl")});
-  QTest::qWait(300);  // the program reads the new layout
+  Herramienta(QStringLiteral("setxkbmap"),
+              {QStringLiteral("-layout"), QStringLiteral("us"), QStringLiteral("-variant"), QStringLiteral("intl")});
+  QTest::qWait(500);  // the program reads the new layout
   for (const char cModo : {'L', 'J'}) {
     SCOPED_TRACE(cModo);
     CajaTexto* pCaja = Caja(1, cModo);
@@ -266,12 +269,15 @@ TEST_F(CajasServidorX, PegarComoSiSeTecleara) {
   };
   const Caso casos[] = {
       {"hebreo", 'J', QStringLiteral("\u05E9\u05DC\u05D5\u05DD"), "", 0, heb("Mvlw"), 0, "SHLVM"},
-      {"hebreo_puntos", 'J', QStringLiteral("\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD"), "", 0, heb("Mvlw"), 0, "SHLVM"},
+      {"hebreo_puntos", 'J', QStringLiteral("\u05E9\u05C1\u05B8\u05DC\u05D5\u05B9\u05DD"), "", 0, heb("Mvlw"), 0,
+       "SHLVM"},
       {"hebreo_cantilacion", 'J',
-       QStringLiteral("\u05D1\u05BC\u05B0\u05E8\u05B5\u05D0\u05E9\u05C1\u05B4\u0596\u05D9\u05EA"), "", 0, heb("Tywarb"), 0, ""},
-      {"hebreo_maqaf", 'J', QStringLiteral("\u05DB\u05BC\u05B8\u05DC\u05BE\u05D4\u05B8\u05D0\u05B8\u05E8\u05B6\u05E5"), "", 0,
-       heb("Crah lk"), 0, ""},
-      {"hebreo_frase", 'J', QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"), "", 0, heb("Mlve Mvlw"), 0, ""},
+       QStringLiteral("\u05D1\u05BC\u05B0\u05E8\u05B5\u05D0\u05E9\u05C1\u05B4\u0596\u05D9\u05EA"), "", 0, heb("Tywarb"),
+       0, ""},
+      {"hebreo_maqaf", 'J', QStringLiteral("\u05DB\u05BC\u05B8\u05DC\u05BE\u05D4\u05B8\u05D0\u05B8\u05E8\u05B6\u05E5"),
+       "", 0, heb("Crah lk"), 0, ""},
+      {"hebreo_frase", 'J', QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"), "", 0,
+       heb("Mlve Mvlw"), 0, ""},
       {"hebreo_formas_de_presentacion", 'J', QStringLiteral("\uFB2C\uFB4B"), "", 0, heb("vw"), 0, ""},
       // Latin letters type what their keys type in a Hebrew box.
       {"hebreo_mixto", 'J', QStringLiteral("\u05E9\u05DC\u05D5\u05DDMOSHE"), "", 0, heb("hxeMlMvlw"), 0, ""},
@@ -280,8 +286,14 @@ TEST_F(CajasServidorX, PegarComoSiSeTecleara) {
       {"hebreo_vacio", 'J', QString(), "abc", 2, heb("gba"), 2, ""},
       {"latino_con_hebreo", 'L', QStringLiteral("\u05E9\u05DC\u05D5\u05DDMOSHE"), "", 0, "MOSHE", 5, "MOSHE"},
       {"latino_acento_combinado", 'L', QStringLiteral("Jose\u0301"), "", 0, "JOSE", 4, "JOSE"},
-      {"latino_tilde_combinada", 'L', QStringLiteral("n\u0303andu\u0301"), "", 0, "\xD1" "ANDU", 5, "\xD1" "ANDU"},
-      {"latino_otra_escritura", 'L', QStringLiteral("\u041C\u043E\u0441\u043A\u0432\u0430\u6771\u4EAC"), "", 0, "", 0, ""},
+      {"latino_tilde_combinada", 'L', QStringLiteral("n\u0303andu\u0301"), "", 0,
+       "\xD1"
+       "ANDU",
+       5,
+       "\xD1"
+       "ANDU"},
+      {"latino_otra_escritura", 'L', QStringLiteral("\u041C\u043E\u0441\u043A\u0432\u0430\u6771\u4EAC"), "", 0, "", 0,
+       ""},
       {"latino_dos_lineas", 'L', QStringLiteral("moshe\naaron"), "", 0, "MOSHE AARON", 11, "MOSHE AARON"},
       {"latino_en_medio", 'L', QStringLiteral("x"), "shalom", 3, "SHAXLOM", 4, "SHAXLOM"},
       {"latino_vacio", 'L', QString(), "shalom", 3, "SHALOM", 3, "SHALOM"},
@@ -332,9 +344,15 @@ TEST_F(CajasServidorX, CtrlConFlechasEnLaDireccionDeLaFlecha) {
     const char* sTeclas;
     Qt::Key eUltima;
   };
-  const Paso pasos[] = {{"Home", Qt::Key_Home},        {"ctrl+Right", Qt::Key_Control}, {"ctrl+Right", Qt::Key_Control},
-                        {"ctrl+Right", Qt::Key_Control}, {"ctrl+Left", Qt::Key_Control},  {"ctrl+Left", Qt::Key_Control},
-                        {"End", Qt::Key_End},          {"ctrl+shift+Left", Qt::Key_Control}, {"ctrl+shift+Left", Qt::Key_Control}};
+  const Paso pasos[] = {{"Home", Qt::Key_Home},
+                        {"ctrl+Right", Qt::Key_Control},
+                        {"ctrl+Right", Qt::Key_Control},
+                        {"ctrl+Right", Qt::Key_Control},
+                        {"ctrl+Left", Qt::Key_Control},
+                        {"ctrl+Left", Qt::Key_Control},
+                        {"End", Qt::Key_End},
+                        {"ctrl+shift+Left", Qt::Key_Control},
+                        {"ctrl+shift+Left", Qt::Key_Control}};
   std::vector<std::pair<int, std::string>> latina;
   for (const char cModo : {'L', 'J'}) {
     SCOPED_TRACE(cModo);
@@ -346,7 +364,8 @@ TEST_F(CajasServidorX, CtrlConFlechasEnLaDireccionDeLaFlecha) {
       Teclas(QLatin1String(paso.sTeclas), paso.eUltima);
       std::string sSeleccion = gsPantallaAPrograma(pCaja->selectedText());
       if (cModo == 'J')
-        for (char& ch : sSeleccion) ch = ch == ' ' ? ' ' : static_cast<char>("ABGDHVZX"[static_cast<unsigned char>(ch) - 0xE0]);
+        for (char& ch : sSeleccion)
+          ch = ch == ' ' ? ' ' : static_cast<char>("ABGDHVZX"[static_cast<unsigned char>(ch) - 0xE0]);
       vistos.emplace_back(pCaja->posicionCursor(), sSeleccion);
     }
     if (cModo == 'L') {
