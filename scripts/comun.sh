@@ -22,7 +22,7 @@ PAQUETES_PROGRAMA=(
 # a CUPS with a PDF printer.
 PAQUETES_PRUEBAS=(
   libgtest-dev libbenchmark-dev libhdate-dev libsimde-dev
-  python3 xvfb xauth openbox x11-utils xdotool imagemagick poppler-utils
+  python3 xvfb xauth openbox x11-utils xdotool xclip imagemagick poppler-utils
   cups printer-driver-cups-pdf
 )
 

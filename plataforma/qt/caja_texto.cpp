@@ -1,12 +1,65 @@
 #include "plataforma/qt/caja_texto.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <algorithm>
+#include <functional>
 
 #include "plataforma/qt/texto_pantalla.h"
+#include "plataforma/windows1252.h"
 
 namespace {
 constexpr unsigned char ccTeclaAtras = 8;
+// The Hebrew hyphen joins two words; in a term box it parts them as a space does.
+constexpr char16_t ccMaqaf = u'\u05BE';
+// Each typed character lays the whole box out again: a paste types at most this many, far more
+// than any term (25 letters, or 10 words of 30 letters) and still typed at once.
+constexpr qsizetype cnMaxPegado = 1000;
+
+// A key held with Alt, Ctrl or Meta is a command, never a character to type. Ctrl and Alt
+// together are how some platforms report AltGr, which does type (the X server reports AltGr
+// with neither of them).
+bool bTeclaDeOrden(const QKeyEvent& evento) {
+  const Qt::KeyboardModifiers eOrden = evento.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+  return eOrden != Qt::NoModifier && eOrden != (Qt::AltModifier | Qt::ControlModifier);
+}
+
+// A character the Latin box can hold: one of Windows-1252 (the filter then keeps, folds or
+// drops it). Any other is left out, never read through another code page.
+bool bEnWindows1252(QChar c) { return gsDesdeWindows1252(gsAWindows1252(QString(c))) == QString(c); }
+
+// The characters a paste types, in the order they come: line ends and tabs part words as a
+// space does; combining marks (Hebrew points and cantillation, a combining accent) and
+// invisible format characters (direction marks) are no characters of a term. A Hebrew
+// presentation form (a letter with its dagesh, a ligature) gives its letters; in a Latin box a
+// letter followed by a combining accent counts as the accented letter.
+QString gsCaracteresPegados(const QString& sPegado, bool bHebrea) {
+  QString sEntrada = sPegado;
+  sEntrada.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (!bHebrea) sEntrada = sEntrada.normalized(QString::NormalizationForm_C);
+  QString sSalida;
+  for (const QChar c : sEntrada) {
+    const QString sPartes = bHebrea && c.script() == QChar::Script_Hebrew
+                                ? QString(c).normalized(QString::NormalizationForm_KD)
+                                : QString(c);
+    for (const QChar p : sPartes) {
+      if (p.isMark() || p.isSurrogate()) continue;
+      if (p == u'\n' || p == u'\r' || p == u'\t' || (bHebrea && p == QChar(ccMaqaf))) {
+        sSalida += QLatin1Char(' ');
+      } else if (p.isPrint()) {
+        sSalida += p;
+      }
+    }
+  }
+  return sSalida;
+}
 }  // namespace
 
 CajaTexto::CajaTexto(Escritura eEscritura, QWidget* pPadre) : QLineEdit(pPadre), m_eEscritura(eEscritura) {
@@ -96,21 +149,51 @@ void CajaTexto::textoCambiado() {
 }
 
 void CajaTexto::keyPressEvent(QKeyEvent* pEvento) {
+  if (!isReadOnly() && pEvento->matches(QKeySequence::Paste)) {
+    pegar();
+    pEvento->accept();
+    return;
+  }
+  if (pEvento->matches(QKeySequence::Copy) || (isReadOnly() && pEvento->matches(QKeySequence::Cut))) {
+    copiar();
+    pEvento->accept();
+    return;
+  }
+  if (!isReadOnly() && pEvento->matches(QKeySequence::Cut)) {
+    cortar();
+    pEvento->accept();
+    return;
+  }
+  // The letters are stored (and drawn) left to right, so a word to the right is a word forward,
+  // whatever direction Qt reads into the Hebrew letters.
+  if (m_eEscritura == Escritura::Hebrea) {
+    const bool bDerecha =
+        pEvento->matches(QKeySequence::MoveToNextWord) || pEvento->matches(QKeySequence::SelectNextWord);
+    const bool bIzquierda =
+        pEvento->matches(QKeySequence::MoveToPreviousWord) || pEvento->matches(QKeySequence::SelectPreviousWord);
+    if (bDerecha || bIzquierda) {
+      const bool bMarcar =
+          pEvento->matches(QKeySequence::SelectNextWord) || pEvento->matches(QKeySequence::SelectPreviousWord);
+      if (bDerecha)
+        cursorWordForward(bMarcar);
+      else
+        cursorWordBackward(bMarcar);
+      pEvento->accept();
+      return;
+    }
+  }
+  // A command key keeps its editing meaning (Ctrl+Z, Ctrl+A, Ctrl+Backspace...) but types
+  // nothing: the box sees it without its text.
+  if (bTeclaDeOrden(*pEvento) && !pEvento->text().isEmpty()) {
+    QKeyEvent sinTexto(pEvento->type(), pEvento->key(), pEvento->modifiers(), QString(), pEvento->isAutoRepeat(),
+                       static_cast<quint16>(pEvento->count()));
+    keyPressEvent(&sinTexto);
+    pEvento->setAccepted(sinTexto.isAccepted());
+    return;
+  }
   const QString sTecla = pEvento->text();
-  if (alPulsarTecla && sTecla.size() == 1 && sTecla[0].isPrint()) {
-    const std::string sByte = gsPantallaAPrograma(sTecla);
-    const unsigned char cNuevo = alPulsarTecla(static_cast<unsigned char>(sByte.empty() ? '?' : sByte[0]));
-    // A Hebrew letter typed on a Hebrew keyboard into a Hebrew box stays the letter it is (its
-    // code may also be that of a Latin character the hook would replace); the hook still sees it.
-    const bool bLetraHebrea = m_eEscritura == Escritura::Hebrea && sTecla[0].script() == QChar::Script_Hebrew &&
-                              sTecla[0].isLetter();
-    const QString sNuevo = bLetraHebrea                             ? sTecla
-                           : m_eEscritura == Escritura::Hebrea ? QString(gcLetraAPantalla(cNuevo))
-                                                               : gsLatinoAPantalla(std::string(1, static_cast<char>(cNuevo)));
-    QKeyEvent sustituto(pEvento->type(), pEvento->key(), pEvento->modifiers(), sNuevo, pEvento->isAutoRepeat(),
-                        static_cast<quint16>(pEvento->count()));
-    QLineEdit::keyPressEvent(&sustituto);
-    pEvento->setAccepted(sustituto.isAccepted());
+  if (!sTecla.isEmpty() && sTecla[0].isPrint() && !bTeclaDeOrden(*pEvento)) {
+    teclear(pEvento);
     return;
   }
   if (alPulsarTecla && pEvento->key() == Qt::Key_Backspace) alPulsarTecla(ccTeclaAtras);
@@ -121,4 +204,120 @@ void CajaTexto::keyPressEvent(QKeyEvent* pEvento) {
     return;
   }
   QLineEdit::keyPressEvent(pEvento);
+}
+
+void CajaTexto::teclear(QKeyEvent* pEvento) {
+  const QString sTecla = pEvento->text();
+  if (m_eEscritura == Escritura::Latina) {
+    QString sNuevo;
+    for (const QChar c : sTecla)
+      if (bEnWindows1252(c)) sNuevo += c;
+    if (sNuevo.isEmpty()) {
+      pEvento->accept();
+      return;
+    }
+    if (alPulsarTecla && sNuevo.size() == 1)
+      sNuevo = gsLatinoAPantalla(
+          std::string(1, static_cast<char>(alPulsarTecla(static_cast<unsigned char>(gsAWindows1252(sNuevo)[0])))));
+    QKeyEvent sustituto(pEvento->type(), pEvento->key(), pEvento->modifiers(), sNuevo, pEvento->isAutoRepeat(),
+                        static_cast<quint16>(pEvento->count()));
+    QLineEdit::keyPressEvent(&sustituto);
+    pEvento->setAccepted(sustituto.isAccepted());
+    return;
+  }
+  if (alPulsarTecla && sTecla.size() == 1) {
+    const std::string sByte = gsPantallaAPrograma(sTecla);
+    const unsigned char cNuevo = alPulsarTecla(static_cast<unsigned char>(sByte.empty() ? '?' : sByte[0]));
+    // A Hebrew letter typed on a Hebrew keyboard into a Hebrew box stays the letter it is (its
+    // code may also be that of a Latin character the hook would replace); the hook still sees it.
+    const bool bLetraHebrea = sTecla[0].script() == QChar::Script_Hebrew && sTecla[0].isLetter();
+    const QString sNuevo = bLetraHebrea ? sTecla : QString(gcLetraAPantalla(cNuevo));
+    QKeyEvent sustituto(pEvento->type(), pEvento->key(), pEvento->modifiers(), sNuevo, pEvento->isAutoRepeat(),
+                        static_cast<quint16>(pEvento->count()));
+    QLineEdit::keyPressEvent(&sustituto);
+    pEvento->setAccepted(sustituto.isAccepted());
+    return;
+  }
+  QLineEdit::keyPressEvent(pEvento);
+}
+
+void CajaTexto::pegarTexto(const QString& sTexto) {
+  for (const QChar c : gsCaracteresPegados(sTexto, m_eEscritura == Escritura::Hebrea).left(cnMaxPegado)) {
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    teclear(&tecla);
+  }
+}
+
+void CajaTexto::pegar() {
+  if (isReadOnly()) return;
+  pegarTexto(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+}
+
+QString CajaTexto::textoSeleccionado() const {
+  QString s = selectedText();
+  s.remove(QChar(ccInicioIzquierdaADerecha));
+  s.remove(QChar(ccFinIzquierdaADerecha));
+  if (m_eEscritura == Escritura::Hebrea) std::reverse(s.begin(), s.end());
+  return s;
+}
+
+void CajaTexto::copiar() {
+  if (hasSelectedText() && echoMode() == QLineEdit::Normal) QGuiApplication::clipboard()->setText(textoSeleccionado());
+}
+
+void CajaTexto::cortar() {
+  if (!hasSelectedText() || echoMode() != QLineEdit::Normal) return;
+  copiar();
+  del();
+}
+
+// The middle button pastes the X selection, typed as any paste.
+void CajaTexto::mouseReleaseEvent(QMouseEvent* pEvento) {
+  if (pEvento->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    pegarTexto(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    pEvento->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(pEvento);
+}
+
+// Text dropped from elsewhere is typed where it falls; the box's own letters moved inside it
+// stay as they are.
+void CajaTexto::dropEvent(QDropEvent* pEvento) {
+  const QMimeData* pDatos = pEvento->mimeData();
+  if (pEvento->source() == this || isReadOnly() || pDatos == nullptr || !pDatos->hasText()) {
+    QLineEdit::dropEvent(pEvento);
+    return;
+  }
+  const QString sTexto = pDatos->text();
+  // The drop caret shown while dragging goes away as the base's drop would take it.
+  QDragLeaveEvent salida;
+  QLineEdit::dragLeaveEvent(&salida);
+  deselect();
+  setCursorPosition(cursorPositionAt(pEvento->position().toPoint()));
+  pEvento->acceptProposedAction();
+  pegarTexto(sTexto);
+}
+
+// The box's own menu, with its paste, copy and cut doing what their keys do.
+void CajaTexto::contextMenuEvent(QContextMenuEvent* pEvento) {
+  QMenu* pMenu = createStandardContextMenu();
+  if (pMenu == nullptr) return;
+  pMenu->setAttribute(Qt::WA_DeleteOnClose);
+  // Qt's entries are known by the shortcut they show after a tab (their names vary with the
+  // language, and this Qt gives them no object names).
+  const std::pair<QKeySequence::StandardKey, std::function<void()>> aAcciones[] = {
+      {QKeySequence::Paste, [this] { pegar(); }},
+      {QKeySequence::Copy, [this] { copiar(); }},
+      {QKeySequence::Cut, [this] { cortar(); }}};
+  for (const auto& [eTecla, fAccion] : aAcciones) {
+    const QString sAtajo = QLatin1Char('\t') + QKeySequence(eTecla).toString(QKeySequence::NativeText);
+    for (QAction* pAccion : pMenu->actions()) {
+      if (!pAccion->text().endsWith(sAtajo)) continue;
+      pAccion->disconnect(this);
+      connect(pAccion, &QAction::triggered, this, fAccion);
+    }
+  }
+  pMenu->popup(pEvento->globalPos());
 }

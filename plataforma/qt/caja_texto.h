@@ -4,6 +4,12 @@
 // runs the box's change handling once; a write that leaves the text as it was runs none, and
 // after a write by the program the caret stands at 0. A key-press hook may replace a typed
 // character before the box inserts it.
+// A key held with Alt, Ctrl or Meta never types a character (it is a command: a button's
+// mnemonic, or an editing key such as Ctrl+V); a character typed with AltGr does. Text pasted
+// or dropped into the box is typed, one character after another, at the caret, as the user
+// would type it: Unicode Hebrew comes in reading order, so each letter lands left of the one
+// before as typed letters do. Text copied or cut out of a Hebrew box leaves it in reading order
+// too, for any other program and for the other boxes.
 #pragma once
 
 #include <QLineEdit>
@@ -33,11 +39,23 @@ class CajaTexto : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* pEvento) override;
+  void mouseReleaseEvent(QMouseEvent* pEvento) override;
+  void dropEvent(QDropEvent* pEvento) override;
+  void contextMenuEvent(QContextMenuEvent* pEvento) override;
 
  private:
   // Characters of the widget's text before the program's own (the direction mark).
   int desplazamiento() const;
   void textoCambiado();
+  // One typed character (or a key's text) as a key press would bring it, without modifiers.
+  void teclear(QKeyEvent* pEvento);
+  // Pasted or dropped text, typed at the caret.
+  void pegarTexto(const QString& sTexto);
+  void pegar();
+  // The selection as it goes to the clipboard (Hebrew in reading order); copying and cutting.
+  QString textoSeleccionado() const;
+  void copiar();
+  void cortar();
 
   Escritura m_eEscritura;
   bool m_bEscribiendo = false;

@@ -235,8 +235,8 @@ TEST_F(Asistente, CambioDeTipoDeBusqueda) {
 }
 
 // Hebrew typing: each Latin key gives the letter at its place of the alphabet, left of the one
-// before it, the caret left of the new letter; a digit goes again; the back key and a paste are
-// the box's own.
+// before it, the caret left of the new letter; a digit goes again; the back key is the box's
+// own, and a paste types its characters.
 TEST_F(Asistente, EscrituraHebrea) {
   Pulsar(p->optBusquedaHeb1);
   CajaTexto* pCaja = p->txtBusquedaHeb1;
@@ -277,12 +277,13 @@ TEST_F(Asistente, EscrituraHebrea) {
   EXPECT_EQ(pCaja->texto(), heb("dsT b"));
   EXPECT_EQ(pCaja->posicionCursor(), 0);
 
-  // A paste keeps its Hebrew letters and spaces; the caret ends after what was kept.
+  // A paste is typed key by key at the caret: the Latin x types qof, the Hebrew letters come in
+  // reading order and land each left of the one before, the digit goes again.
   QTest::keyClick(pCaja, Qt::Key_End);
   QApplication::clipboard()->setText(QStringLiteral("x\u05D0 1\u05DC"));
-  pCaja->paste();
-  EXPECT_EQ(pCaja->texto(), heb("dsT ba l"));
-  EXPECT_EQ(pCaja->posicionCursor(), 8);
+  QTest::keyClick(pCaja, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(pCaja->texto(), heb("dsT bl aq"));
+  EXPECT_EQ(pCaja->posicionCursor(), 5);
   EXPECT_EQ(p->txtBusquedaEsp1->texto(), "");
   EXPECT_FALSE(p->cmdBuscar1->isEnabled());
 }

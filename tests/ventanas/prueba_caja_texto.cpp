@@ -5,7 +5,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QElapsedTimer>
+#include <iostream>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QtTest/QTest>
 
 #include "plataforma/qt/caja_texto.h"
@@ -53,6 +59,14 @@ struct CajaHebrea : ::testing::Test {
   }
 };
 
+// The entry of a box's menu that shows that key.
+QAction* AccionDelMenu(QMenu* pMenu, QKeySequence::StandardKey eTecla) {
+  const QString sTecla = QKeySequence(eTecla).toString(QKeySequence::NativeText);
+  for (QAction* pAccion : pMenu->actions())
+    if (pAccion->text().endsWith(QLatin1Char('\t') + sTecla)) return pAccion;
+  return nullptr;
+}
+
 }  // namespace
 
 TEST_F(CajaHebrea, CadaLetraNuevaQuedaALaIzquierdaDeLaAnterior) {
@@ -79,9 +93,10 @@ TEST_F(CajaHebrea, UnDigitoDesapareceYLaTeclaAtrasBorraALaIzquierda) {
 }
 
 TEST_F(CajaHebrea, PegarYEscrituraDelPrograma) {
-  QApplication::clipboard()->setText(QStringLiteral("\u05E9\u05DC"));  // shin, lamed
-  caja.paste();
-  EXPECT_EQ(caja.texto(), std::string() + cShin + '\xEC');
+  // Shin, lamed in reading order: typed one after the other, lamed lands left of shin.
+  QApplication::clipboard()->setText(QStringLiteral("\u05E9\u05DC"));
+  QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(caja.texto(), std::string() + '\xEC' + cShin);
 
   nCambios = 0;
   caja.ponerTexto(std::string() + cAlef + ' ' + cBet);
@@ -92,6 +107,62 @@ TEST_F(CajaHebrea, PegarYEscrituraDelPrograma) {
   caja.ponerTexto("");
   EXPECT_EQ(caja.texto(), "");
   EXPECT_EQ(nCambios, 2);
+}
+
+// The menu's paste and a drop from another program type their text as Ctrl+V does: Hebrew in
+// reading order ends up in display order, its points left out. The menu's copy gives reading
+// order back.
+TEST_F(CajaHebrea, PegarDesdeElMenuYSoltar) {
+  QApplication::clipboard()->setText(QStringLiteral("\u05D0\u05B8\u05D1"));  // alef (qamats), bet
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5), caja.mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&caja, &menu);
+  QMenu* pMenu = caja.findChild<QMenu*>();
+  ASSERT_NE(pMenu, nullptr);
+  QAction* pPegar = AccionDelMenu(pMenu, QKeySequence::Paste);
+  ASSERT_NE(pPegar, nullptr);
+  pPegar->trigger();
+  pMenu->close();
+  EXPECT_EQ(caja.texto(), std::string() + cBet + cAlef);
+  EXPECT_EQ(caja.posicionCursor(), 0);
+
+  caja.selectAll();
+  QApplication::clipboard()->clear();
+  QContextMenuEvent otroMenu(QContextMenuEvent::Keyboard, QPoint(5, 5), caja.mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&caja, &otroMenu);
+  QMenu* pOtro = nullptr;
+  for (QMenu* m : caja.findChildren<QMenu*>())
+    if (m != pMenu && m->isVisible()) pOtro = m;
+  ASSERT_NE(pOtro, nullptr);
+  QAction* pCopiar = AccionDelMenu(pOtro, QKeySequence::Copy);
+  ASSERT_NE(pCopiar, nullptr);
+  pCopiar->trigger();
+  pOtro->close();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("\u05D0\u05D1"));
+
+  caja.ponerTexto("");
+  QMimeData datos;
+  datos.setText(QStringLiteral("\u05E9\u05DC"));  // shin, lamed
+  // The drop goes where the drag entered.
+  QDragEnterEvent entrar(QPoint(caja.width() / 2, caja.height() / 2), Qt::CopyAction, &datos, Qt::LeftButton,
+                         Qt::NoModifier);
+  QApplication::sendEvent(&caja, &entrar);
+  QDropEvent soltar(QPointF(caja.width() / 2.0, caja.height() / 2.0), Qt::CopyAction, &datos, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&caja, &soltar);
+  EXPECT_TRUE(soltar.isAccepted());
+  EXPECT_EQ(caja.texto(), std::string() + '\xEC' + cShin);
+}
+
+// Alt or Meta with a letter types nothing; Ctrl with Alt is how some platforms report AltGr,
+// whose characters are typed.
+TEST_F(CajaHebrea, TeclasConModificadores) {
+  QTest::keyClick(&caja, Qt::Key_A, Qt::AltModifier);
+  QTest::keyClick(&caja, Qt::Key_B, Qt::MetaModifier);
+  QTest::keyClick(&caja, Qt::Key_C, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(caja.texto(), "");
+  QKeyEvent altGr(QEvent::KeyPress, Qt::Key_A, Qt::AltModifier | Qt::ControlModifier, QStringLiteral("a"));
+  QApplication::sendEvent(&caja, &altGr);
+  EXPECT_EQ(caja.texto(), std::string(1, cAlef));
 }
 
 TEST_F(CajaHebrea, LaPrimeraLetraGuardadaSeVeALaIzquierda) {
@@ -174,5 +245,24 @@ TEST(CajaTexto, SeleccionConMayusculasEnAmbasCajas) {
       QTest::keyClick(&caja, Qt::Key_Backspace);
       EXPECT_EQ(caja.texto(), programa(c.sQueda));
     }
+  }
+}
+// A paste far longer than any term types its first 1000 characters (each typed character
+// lays the box out again), in both boxes; points and direction marks do not count.
+TEST(CajaTexto, PegadoLargoEscribeSusPrimerosMilCaracteres) {
+  for (const auto eEscritura : {CajaTexto::Escritura::Latina, CajaTexto::Escritura::Hebrea}) {
+    const bool bHebrea = eEscritura == CajaTexto::Escritura::Hebrea;
+    SCOPED_TRACE(bHebrea ? "hebrea" : "latina");
+    CajaTexto caja(eEscritura);
+    caja.show();
+    caja.setFocus();
+    const QString sPalabra =
+        bHebrea ? QStringLiteral("\u05E9\u05B8\u05DC\u05D5\u05B9\u05DD\u200F ") : QStringLiteral("MOSHE ");
+    QApplication::clipboard()->setText(sPalabra.repeated(400));
+    QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
+    const std::string sTexto = caja.texto();
+    ASSERT_EQ(sTexto.size(), 1000u);
+    const std::string sPalabraCaja = bHebrea ? std::string("\xF9\xEC\xE5\xED ") : std::string("MOSHE ");
+    for (size_t i = 0; i < sTexto.size(); ++i) ASSERT_EQ(sTexto[i], sPalabraCaja[i % sPalabraCaja.size()]) << i;
   }
 }
