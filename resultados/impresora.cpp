@@ -23,7 +23,7 @@ namespace {
 
 constexpr double cnTwipsPorPulgada = 1440.0;
 
-std::function<std::unique_ptr<Impresora>()> gFabrica;
+FabricaImpresora gFabrica;
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
 
@@ -76,10 +76,12 @@ class ImpresoraQt : public Impresora {
     if (m_sCola.empty()) {
       prepararPdf(temporal);
     } else {
+      // The queue as it is now: it may have gone, or been stopped, since it was chosen.
+      const EstadoCola cola = gEstadoCola(m_sCola);
+      if (cola.bDetenida) throw ErrorEjecucion(errores::cnErrorImpresora, "La impresora '" + m_sCola + "' está detenida");
       prepararTemporal(temporal);
-      const PapelCola papel = gPapelCola(m_sCola);
-      impresora.setPageSize(papel.tamano);
-      impresora.setPageMargins(papel.margenes, QPageLayout::Millimeter);
+      impresora.setPageSize(cola.tamano);
+      impresora.setPageMargins(cola.margenes, QPageLayout::Millimeter);
     }
     impresora.setOutputFormat(QPrinter::PdfFormat);
     impresora.setOutputFileName(temporal.fileName());
@@ -201,11 +203,29 @@ class ImpresoraQt : public Impresora {
 
 }  // namespace
 
-std::unique_ptr<Impresora> gpCrearImpresora() {
-  if (gFabrica) return gFabrica();
-  return std::make_unique<ImpresoraQt>(gsColaPredeterminada());
+FabricaImpresora gElegirImpresora() {
+  if (gFabrica) return gFabrica;
+  const ColaElegida eleccion = gElegirCola();
+  switch (eleccion.eEstado) {
+    case ColaElegida::Estado::Cola:
+      return [sCola = eleccion.sCola] { return std::make_unique<ImpresoraQt>(sCola); };
+    case ColaElegida::Estado::SinImpresora:
+      return [] { return std::make_unique<ImpresoraQt>(std::string()); };
+    case ColaElegida::Estado::SinRespuesta:
+      break;
+  }
+  // A server is there but kept silent: the page is meant for a printer, never for a file.
+  // Each attempt asks the server again.
+  return [sServidor = eleccion.sServidor]() -> std::unique_ptr<Impresora> {
+    const ColaElegida otra = gElegirCola();
+    if (otra.eEstado == ColaElegida::Estado::Cola) return std::make_unique<ImpresoraQt>(otra.sCola);
+    if (otra.eEstado == ColaElegida::Estado::SinRespuesta)
+      throw ErrorEjecucion(errores::cnErrorImpresora, "El servidor de impresión '" + sServidor + "' no responde");
+    throw ErrorEjecucion(errores::cnErrorImpresora,
+                         "No hay ninguna impresora disponible en el servidor de impresión '" + sServidor + "'");
+  };
 }
 
-void gFijarFabricaImpresora(std::function<std::unique_ptr<Impresora>()> fFabrica) { gFabrica = std::move(fFabrica); }
+void gFijarFabricaImpresora(FabricaImpresora fFabrica) { gFabrica = std::move(fFabrica); }
 
 std::unique_ptr<Impresora> gpCrearImpresoraPdf() { return std::make_unique<ImpresoraQt>(std::string()); }
