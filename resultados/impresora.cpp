@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cups/cups.h>
+#include <optional>
 #include <vector>
 
 #include "hebreo/basConstantes.h"
@@ -26,6 +28,20 @@ constexpr double cnTwipsPorPulgada = 1440.0;
 FabricaImpresora gFabrica;
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
+
+// A printer that only draws into a PDF file. QPrinter asks the system's print server for its
+// default printer the moment it is made, on libcups' shared connection, which waits for minutes
+// on a server that does not answer; this one never prints through it, so it is made while
+// libcups points at no server at all and that question fails at once.
+std::unique_ptr<QPrinter> ImpresoraPdf() {
+  const std::string sServidor = cupsServer();
+  const int nPuerto = ippPort();
+  cupsSetServer("/");
+  auto pImpresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  cupsSetServer(sServidor.c_str());
+  ippSetPort(nPuerto);
+  return pImpresora;
+}
 
 // The page is kept as a list of drawing operations and drawn only when the document ends: a
 // failure or a cancellation before that has sent nothing anywhere, and a retried end draws the
@@ -71,17 +87,21 @@ class ImpresoraQt : public Impresora {
 
   void terminarDocumento() override {
     if (m_aOperaciones.empty()) return;
-    QPrinter impresora(QPrinter::HighResolution);
     QTemporaryFile temporal;
-    if (m_sCola.empty()) {
+    std::optional<EstadoCola> cola;
+    if (!m_sCola.empty()) {
+      // The queue as it is now: it may have gone, or been stopped, since it was chosen.
+      cola = gEstadoCola(m_sCola);
+      if (cola->bDetenida) throw ErrorEjecucion(errores::cnErrorImpresora, "La impresora '" + m_sCola + "' está detenida");
+    }
+    const std::unique_ptr<QPrinter> pImpresora = ImpresoraPdf();
+    QPrinter& impresora = *pImpresora;
+    if (!cola) {
       prepararPdf(temporal);
     } else {
-      // The queue as it is now: it may have gone, or been stopped, since it was chosen.
-      const EstadoCola cola = gEstadoCola(m_sCola);
-      if (cola.bDetenida) throw ErrorEjecucion(errores::cnErrorImpresora, "La impresora '" + m_sCola + "' está detenida");
       prepararTemporal(temporal);
-      impresora.setPageSize(cola.tamano);
-      impresora.setPageMargins(cola.margenes, QPageLayout::Millimeter);
+      impresora.setPageSize(cola->tamano);
+      impresora.setPageMargins(cola->margenes, QPageLayout::Millimeter);
     }
     impresora.setOutputFormat(QPrinter::PdfFormat);
     impresora.setOutputFileName(temporal.fileName());
