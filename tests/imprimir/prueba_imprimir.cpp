@@ -40,6 +40,7 @@
 #include "plataforma/reloj.h"
 #include "plataforma/rutas.h"
 #include "resultados/basImprimir.h"
+#include "resultados/cola_cups.h"
 #include "resultados/frmImpresora.h"
 #include "resultados/impresora.h"
 
@@ -662,7 +663,8 @@ class ServidorEnEntorno {
 // 127.0.0.1 at a free port, or on a local socket (in a folder of its own unless given).
 class ServidorMudo {
  public:
-  explicit ServidorMudo(bool bTcp, const QString& sSocket = QString()) {
+  // bColgar: every connection is closed as soon as it is taken, as by a server that dies.
+  explicit ServidorMudo(bool bTcp, const QString& sSocket = QString(), bool bColgar = false) {
     if (bTcp) {
       m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
       sockaddr_in direccion{};
@@ -684,9 +686,15 @@ class ServidorMudo {
     }
     ::listen(m_fd, 16);
     m_aviso = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
-    QObject::connect(m_aviso.get(), &QSocketNotifier::activated, [this] {
+    QObject::connect(m_aviso.get(), &QSocketNotifier::activated, [this, bColgar] {
       const int fd = ::accept(m_fd, nullptr, nullptr);
-      if (fd >= 0) m_aAceptadas.push_back(fd);
+      if (fd < 0) return;
+      ++m_nAceptadas;
+      if (bColgar) {
+        ::close(fd);
+      } else {
+        m_aAceptadas.push_back(fd);
+      }
     });
   }
   ~ServidorMudo() {
@@ -697,7 +705,7 @@ class ServidorMudo {
   // For CUPS_SERVER, and as the program names the server.
   const std::string& direccion() const { return m_sDireccion; }
   const std::string& servidor() const { return m_sServidor; }
-  size_t aceptadas() const { return m_aAceptadas.size(); }
+  size_t aceptadas() const { return m_nAceptadas; }
 
  private:
   QTemporaryDir m_carpeta;
@@ -706,6 +714,7 @@ class ServidorMudo {
   std::string m_sDireccion;
   std::unique_ptr<QSocketNotifier> m_aviso;
   std::vector<int> m_aAceptadas;
+  size_t m_nAceptadas = 0;
 };
 
 // A timer of the window, as its clock: the ticks it made while the pointer was the hourglass
@@ -792,6 +801,28 @@ TEST_F(ImprimirEnElSistema, ServidorQueApareceConElDialogoAbierto) {
   ASSERT_EQ(cuadros.vistos.size(), 1u);
   EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\r" + rutaPdf().toStdString());
   EXPECT_EQ(mudo->aceptadas(), 0u);
+}
+
+// A print server that hangs up while the page is on its way: the printer's error, and the
+// program goes on (the write to the closed connection fails; libcups ignores SIGPIPE).
+TEST_F(ImprimirEnElSistema, ServidorQueCuelgaConLaPaginaEnCamino) {
+  QTemporaryDir carpeta;
+  const QString sPdf = carpeta.path() + QStringLiteral("/pagina.pdf");
+  {
+    QFile fichero(sPdf);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(QByteArray(4 << 20, 'x'));  // more than the system holds for a socket
+  }
+  ServidorMudo colgador(false, QString(), true);
+  ServidorEnEntorno servidor(colgador.direccion());
+  try {
+    gEnviarACola("PDF", sPdf, "Zarvelin", 2, 300);
+    ADD_FAILURE() << "a page sent to a server that hung up";
+  } catch (const ErrorEjecucion& e) {
+    EXPECT_EQ(e.numero, errores::cnErrorImpresora);
+    EXPECT_EQ(std::string(e.what()).rfind("La impresora 'PDF' ", 0), 0u) << e.what();
+  }
+  EXPECT_GE(colgador.aceptadas(), 1u);
 }
 
 // A print server that takes the connection and never answers: the dialog opens after a few
