@@ -1005,6 +1005,26 @@ TEST_F(ImprimirEnCups, ColaQueDesaparece) {
   EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
 }
 
+// The queue the user chose (LPDEST) rather than the server's default; one the server does not
+// have leaves the machine without a printer, and the page goes to a PDF file.
+TEST_F(ImprimirEnCups, ColaElegidaPorElUsuario) {
+  ASSERT_TRUE(servidor.orden(QStringLiteral("lpadmin"),
+                             {QStringLiteral("-p"), QStringLiteral("Otra"), QStringLiteral("-E"), QStringLiteral("-v"),
+                              QStringLiteral("cups-pdf:/"), QStringLiteral("-m"), QStringLiteral("raw")}))
+      << servidor.error();
+  const struct Caso {
+    const char* cola;
+    std::string dispositivo;
+  } casos[] = {{"Otra", "Otra"}, {"Otra/copia", "Otra"}, {"NoExiste", rutaPdf().toStdString()}};
+  for (const Caso& c : casos) {
+    VariableEntorno variable("LPDEST", std::string(c.cola));
+    cuadros.vistos.clear();
+    imprimir(3, aceptar);
+    ASSERT_EQ(cuadros.vistos.size(), 1u) << c.cola;
+    EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\r" + c.dispositivo) << c.cola;
+  }
+}
+
 // The server frozen (SIGSTOP) before the dialog opens: the dialog still opens, after a few
 // seconds; "Aceptar" gives the error box, "no responde"; Retry once the server goes on again
 // prints the page on its queue.
