@@ -55,8 +55,8 @@ std::string Unidas(QWidget* pVentana, const QString& sMatriz, int16_t n) {
 
 void gImprimirPano(RejillaLetras* flx, const std::string& sTitulo, int16_t nPaso) {
   gbImprimir = false;
-  // The printer is chosen as the dialog opens, so that the page goes where the machine
-  // printed then; asking the print server may take a moment.
+  // The printer is chosen as the dialog opens: the page goes to the queue that was the default
+  // then, or to a PDF file when there was none. Asking the print server may take a moment.
   FabricaImpresora fCrearImpresora;
   {
     CursorEspera relojArena;

@@ -1026,20 +1026,40 @@ TEST_F(ImprimirEnCups, ColaElegidaPorElUsuario) {
 }
 
 // The server frozen (SIGSTOP) before the dialog opens: the dialog still opens, after a few
-// seconds; "Aceptar" gives the error box, "no responde"; Retry once the server goes on again
-// prints the page on its queue.
+// seconds; "Aceptar" gives the error box, "no responde". Retry asks the server again: once it
+// goes on, the page is printed on its queue; once it is gone, the error box says there is no
+// printer, and the page does not go to a PDF file either.
 TEST_F(ImprimirEnCups, ServidorCongelado) {
-  servidor.pausar();
-  RelojDeLaVentana reloj;
-  responder({cnRespuestaReintentar}, [this] { servidor.reanudar(); });
-  imprimir(3, aceptar);
-  ASSERT_EQ(cuadros.vistos.size(), 2u);
-  EXPECT_EQ(cuadros.vistos[0].botones, BotonesCuadro::ReintentarCancelar);
-  EXPECT_EQ(cuadros.vistos[0].texto,
-            ErrorDeImpresora("El servidor de impresión '" + servidor.socket().toStdString() + "' no responde"));
-  EXPECT_EQ(cuadros.vistos[1].texto, "Se ha enviado 1 página a la impresora: \r\rPDF");
-  EXPECT_TRUE(servidor.esperarPdfs(1)) << servidor.registro().toStdString();
-  EXPECT_GT(reloj.ticsEsperando(), 0) << "the window's timers ran while the program waited";
+  const std::string sNoResponde =
+      ErrorDeImpresora("El servidor de impresión '" + servidor.socket().toStdString() + "' no responde");
+  const struct Caso {
+    const char* nombre;
+    std::function<void()> antesDeReintentar;
+    std::string segundo;
+  } casos[] = {
+      {"it goes on", [this] { servidor.reanudar(); }, "Se ha enviado 1 página a la impresora: \r\rPDF"},
+      {"it is killed", [this] { servidor.matar(); },
+       ErrorDeImpresora("No hay ninguna impresora disponible en el servidor de impresión '" +
+                        servidor.socket().toStdString() + "'")},
+  };
+  int nRecibidos = 0;
+  for (const Caso& c : casos) {
+    servidor.pausar();
+    RelojDeLaVentana reloj;
+    cuadros.vistos.clear();
+    bool bReintentado = false;
+    responder({cnRespuestaReintentar, cnRespuestaCancelar}, [&] {
+      if (!bReintentado) c.antesDeReintentar();
+      bReintentado = true;
+    });
+    imprimir(3, aceptar);
+    ASSERT_EQ(cuadros.vistos.size(), 2u) << c.nombre;
+    EXPECT_EQ(cuadros.vistos[0].botones, BotonesCuadro::ReintentarCancelar) << c.nombre;
+    EXPECT_EQ(cuadros.vistos[0].texto, sNoResponde) << c.nombre;
+    EXPECT_EQ(cuadros.vistos[1].texto, c.segundo) << c.nombre;
+    EXPECT_GT(reloj.ticsEsperando(), 0) << c.nombre << ": the window's timers ran while the program waited";
+    if (nRecibidos == 0) EXPECT_TRUE(servidor.esperarPdfs(++nRecibidos)) << servidor.registro().toStdString();
+  }
   EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
 }
 
