@@ -55,6 +55,13 @@ std::string Unidas(QWidget* pVentana, const QString& sMatriz, int16_t n) {
 
 void gImprimirPano(RejillaLetras* flx, const std::string& sTitulo, int16_t nPaso) {
   gbImprimir = false;
+  // The printer is chosen as the dialog opens: the page goes to the queue that was the default
+  // then, or to a PDF file when there was none. Asking the print server may take a moment.
+  FabricaImpresora fCrearImpresora;
+  {
+    CursorEspera relojArena;
+    fCrearImpresora = gElegirImpresora();
+  }
   {
     frmImpresora dialogo;
     dialogo.exec();
@@ -100,7 +107,7 @@ void gImprimirPano(RejillaLetras* flx, const std::string& sTitulo, int16_t nPaso
   const QString sCourier = QString::fromLatin1(csFuenteCourier);
 
   bool bBien = paso([&] {
-    pImpresora = gpCrearImpresora();
+    pImpresora = fCrearImpresora();
     impresora = pImpresora.get();
   });
   bBien = bBien && paso([&] { impresora->ponerOrientacionHorizontal(); }) &&

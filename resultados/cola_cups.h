@@ -1,6 +1,11 @@
 // The system's print queues, through CUPS: the default queue, its paper, and the submission of
 // a finished page whose outcome is read back, so that a page is reported as sent only when the
 // queue took it.
+//
+// Every exchange with the print server is bounded: it runs on a connection of its own whose
+// waits end after a few seconds of silence from the server, and while it waits the event loop
+// keeps running (timers and painting, no user input), so that a server that never answers
+// neither freezes the window nor holds it for the minutes libcups would wait by itself.
 #pragma once
 
 #include <QMarginsF>
@@ -9,21 +14,40 @@
 #include <cstdint>
 #include <string>
 
-// The name of the default queue (UTF-8); empty when there is none: no queue, or no CUPS server
-// to ask.
-std::string gsColaPredeterminada();
+// How long the print server may stay silent in one exchange, in milliseconds.
+constexpr int cnEsperaServidorMs = 5000;
+
+// The default queue as the print server gave it when asked.
+struct ColaElegida {
+  enum class Estado {
+    SinImpresora,  // no server configured or reachable, or a server without a default queue
+    Cola,          // the default queue, sCola
+    SinRespuesta,  // a server that took the connection but did not answer in time
+  };
+  Estado eEstado = Estado::SinImpresora;
+  std::string sCola;
+  // The server asked (a host name, "host:port" or a local socket path), for messages.
+  std::string sServidor;
+};
+
+// Asks the print server for the user's default queue: the one named by LPDEST or PRINTER, else
+// by the user's or the system's lpoptions file, else the server's own default.
+ColaElegida gElegirCola();
 
 // The default paper of the queue and its unprintable margins, in millimetres; A4 without
-// margins when the queue does not say.
-struct PapelCola {
-  QPageSize tamano;
+// margins when the queue does not say. bDetenida: the queue is stopped.
+struct EstadoCola {
+  QPageSize tamano{QPageSize::A4};
   QMarginsF margenes;
+  bool bDetenida = false;
 };
-PapelCola gPapelCola(const std::string& sCola);
+// Throws ErrorEjecucion (the printer error) when the queue or its server is gone, or the
+// server does not answer in time.
+EstadoCola gEstadoCola(const std::string& sCola);
 
 // Sends the PDF file sPdf to the queue as one job titled sTitulo, with the colour mode (1
 // monochrome, 2 colour) and the print quality (dots per inch) among the job's options. Throws
-// ErrorEjecucion (the printer error) when the server cannot be reached, the queue is gone or
-// stopped, or it refuses the job.
+// ErrorEjecucion (the printer error) when the server cannot be reached or does not answer in
+// time, the queue is gone or stopped, or it refuses the job.
 void gEnviarACola(const std::string& sCola, const QString& sPdf, const std::string& sTitulo, int16_t nModoColor,
                   int16_t nCalidad);

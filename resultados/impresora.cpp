@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cups/cups.h>
+#include <optional>
 #include <vector>
 
 #include "hebreo/basConstantes.h"
@@ -23,9 +25,23 @@ namespace {
 
 constexpr double cnTwipsPorPulgada = 1440.0;
 
-std::function<std::unique_ptr<Impresora>()> gFabrica;
+FabricaImpresora gFabrica;
 
 std::string Utf8(const QString& s) { return s.toStdString(); }
+
+// A printer that only draws into a PDF file. QPrinter asks the system's print server for its
+// default printer the moment it is made, on libcups' shared connection, which waits for minutes
+// on a server that does not answer; this one never prints through it, so it is made while
+// libcups points at no server at all and that question fails at once.
+std::unique_ptr<QPrinter> ImpresoraPdf() {
+  const std::string sServidor = cupsServer();
+  const int nPuerto = ippPort();
+  cupsSetServer("/");
+  auto pImpresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  cupsSetServer(sServidor.c_str());
+  ippSetPort(nPuerto);
+  return pImpresora;
+}
 
 // The page is kept as a list of drawing operations and drawn only when the document ends: a
 // failure or a cancellation before that has sent nothing anywhere, and a retried end draws the
@@ -71,15 +87,21 @@ class ImpresoraQt : public Impresora {
 
   void terminarDocumento() override {
     if (m_aOperaciones.empty()) return;
-    QPrinter impresora(QPrinter::HighResolution);
     QTemporaryFile temporal;
-    if (m_sCola.empty()) {
+    std::optional<EstadoCola> cola;
+    if (!m_sCola.empty()) {
+      // The queue as it is now: it may have gone, or been stopped, since it was chosen.
+      cola = gEstadoCola(m_sCola);
+      if (cola->bDetenida) throw ErrorEjecucion(errores::cnErrorImpresora, "La impresora '" + m_sCola + "' está detenida");
+    }
+    const std::unique_ptr<QPrinter> pImpresora = ImpresoraPdf();
+    QPrinter& impresora = *pImpresora;
+    if (!cola) {
       prepararPdf(temporal);
     } else {
       prepararTemporal(temporal);
-      const PapelCola papel = gPapelCola(m_sCola);
-      impresora.setPageSize(papel.tamano);
-      impresora.setPageMargins(papel.margenes, QPageLayout::Millimeter);
+      impresora.setPageSize(cola->tamano);
+      impresora.setPageMargins(cola->margenes, QPageLayout::Millimeter);
     }
     impresora.setOutputFormat(QPrinter::PdfFormat);
     impresora.setOutputFileName(temporal.fileName());
@@ -201,11 +223,29 @@ class ImpresoraQt : public Impresora {
 
 }  // namespace
 
-std::unique_ptr<Impresora> gpCrearImpresora() {
-  if (gFabrica) return gFabrica();
-  return std::make_unique<ImpresoraQt>(gsColaPredeterminada());
+FabricaImpresora gElegirImpresora() {
+  if (gFabrica) return gFabrica;
+  const ColaElegida eleccion = gElegirCola();
+  switch (eleccion.eEstado) {
+    case ColaElegida::Estado::Cola:
+      return [sCola = eleccion.sCola] { return std::make_unique<ImpresoraQt>(sCola); };
+    case ColaElegida::Estado::SinImpresora:
+      return [] { return std::make_unique<ImpresoraQt>(std::string()); };
+    case ColaElegida::Estado::SinRespuesta:
+      break;
+  }
+  // A server is there but kept silent: the page is meant for a printer, never for a file.
+  // Each attempt asks the server again.
+  return [sServidor = eleccion.sServidor]() -> std::unique_ptr<Impresora> {
+    const ColaElegida otra = gElegirCola();
+    if (otra.eEstado == ColaElegida::Estado::Cola) return std::make_unique<ImpresoraQt>(otra.sCola);
+    if (otra.eEstado == ColaElegida::Estado::SinRespuesta)
+      throw ErrorEjecucion(errores::cnErrorImpresora, "El servidor de impresión '" + sServidor + "' no responde");
+    throw ErrorEjecucion(errores::cnErrorImpresora,
+                         "No hay ninguna impresora disponible en el servidor de impresión '" + sServidor + "'");
+  };
 }
 
-void gFijarFabricaImpresora(std::function<std::unique_ptr<Impresora>()> fFabrica) { gFabrica = std::move(fFabrica); }
+void gFijarFabricaImpresora(FabricaImpresora fFabrica) { gFabrica = std::move(fFabrica); }
 
 std::unique_ptr<Impresora> gpCrearImpresoraPdf() { return std::make_unique<ImpresoraQt>(std::string()); }

@@ -46,11 +46,17 @@ class Impresora {
   virtual std::string nombreDispositivo() const = 0;
 };
 
-// The printer every print uses: the system's default print queue (CUPS) when there is one,
-// else a PDF file kept for the user. Tests put another in its place (an empty function restores
-// this one).
-std::unique_ptr<Impresora> gpCrearImpresora();
-void gFijarFabricaImpresora(std::function<std::unique_ptr<Impresora>()> fFabrica);
+// The printer every print uses, chosen when the print dialog opens: the system's default print
+// queue (CUPS) as the print server names it then, else, with no print server configured or
+// reachable or no queue on it, a PDF file kept for the user. The choice asks the server (a few
+// seconds at most, the event loop running) and returns how to make that printer once the
+// dialog is accepted. A queue lost by then fails when the page is sent; a server that took
+// the connection but did not answer makes every attempt to make the printer ask it again and
+// fail (the printer error) while it stays silent: the page never goes to a file instead.
+using FabricaImpresora = std::function<std::unique_ptr<Impresora>()>;
+FabricaImpresora gElegirImpresora();
+// Tests put another maker in place of the choice (an empty function restores it).
+void gFijarFabricaImpresora(FabricaImpresora fFabrica);
 
 // The PDF printer on its own. The file goes where the report goes (hebreo/carpeta_usuario.h):
 // in a usable home folder, its XDG documents folder (created when missing, only inside that

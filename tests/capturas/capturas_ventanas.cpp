@@ -4,15 +4,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cups/cups.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "hebreo/basVariables.h"
 #include "plataforma/ceder.h"
@@ -91,6 +97,42 @@ int main(int argc, char* argv[]) {
   sMientras = sSalida + QStringLiteral("/principal_paso4.png");
   p->cmdBuscar3->click();
   Guardar(p, sSalida + QStringLiteral("/principal_paso5.png"));
+
+  // "Imprimir" with a print server that takes the connection and never answers (a socket
+  // nobody reads; the system queues the connections): the dialog accepted, the printer's error
+  // box, answered Cancel.
+  {
+    QTemporaryDir carpeta;
+    const QByteArray sSocket = (carpeta.path() + QStringLiteral("/mudo.sock")).toLocal8Bit();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    std::snprintf(direccion.sun_path, sizeof direccion.sun_path, "%s", sSocket.constData());
+    ::bind(fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion);
+    ::listen(fd, 16);
+    qputenv("CUPS_SERVER", sSocket);
+    cupsSetServer(nullptr);
+    QTimer vigia;
+    vigia.setInterval(50);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      QWidget* pModal = QApplication::activeModalWidget();
+      if (!pModal) return;
+      if (pModal->objectName() == QStringLiteral("frmImpresora")) {
+        if (auto* pBoton = pModal->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))) pBoton->click();
+      } else if (auto* pCuadro = qobject_cast<QMessageBox*>(pModal)) {
+        vigia.stop();
+        Guardar(pCuadro, sSalida + QStringLiteral("/imprimir_no_responde.png"));
+        Guardar(p, sSalida + QStringLiteral("/principal_imprimir_no_responde.png"));
+        pCuadro->button(QMessageBox::Cancel)->click();
+      }
+    });
+    vigia.start();
+    p->cmdImprimirResultado->click();
+    vigia.stop();
+    ::close(fd);
+    qunsetenv("CUPS_SERVER");
+    cupsSetServer(nullptr);
+  }
   std::printf("primera %d, segunda %d\n", gnCoincidencias1, gnCoincidencias3);
 
   p->cmdAtras5->click();

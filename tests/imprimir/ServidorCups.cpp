@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <cups/cups.h>
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -117,8 +118,23 @@ bool ServidorCups::arrancar() {
   return true;
 }
 
+void ServidorCups::pausar() {
+  if (m_proceso.state() != QProcess::NotRunning) ::kill(static_cast<pid_t>(m_proceso.processId()), SIGSTOP);
+}
+
+void ServidorCups::reanudar() {
+  if (m_proceso.state() != QProcess::NotRunning) ::kill(static_cast<pid_t>(m_proceso.processId()), SIGCONT);
+}
+
+void ServidorCups::matar() {
+  if (m_proceso.state() == QProcess::NotRunning) return;
+  m_proceso.kill();
+  m_proceso.waitForFinished(5000);
+}
+
 void ServidorCups::detener() {
   if (m_proceso.state() == QProcess::NotRunning) return;
+  reanudar();  // a frozen server would not hear SIGTERM
   m_proceso.terminate();
   if (!m_proceso.waitForFinished(10000)) {
     m_proceso.kill();

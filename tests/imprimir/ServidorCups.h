@@ -31,6 +31,12 @@ class ServidorCups {
   // it did not come up.
   bool arrancar();
   void detener();
+  // The server frozen (SIGSTOP): it still takes connections, through the system, but answers
+  // nothing until it goes on (SIGCONT).
+  void pausar();
+  void reanudar();
+  // The server killed at once (SIGKILL), as by a crash: its socket stays, refusing connections.
+  void matar();
   const std::string& error() const { return m_sError; }
 
   // Runs a CUPS command (cupsreject, cupsaccept, lpadmin...) against this server; true when it
@@ -49,6 +55,8 @@ class ServidorCups {
   int trabajos() const;
   // The server's log, for a failing test's message.
   QString registro() const;
+  // Where the server listens (CUPS_SERVER).
+  const QString& socket() const { return m_sSocket; }
 
  private:
   QTemporaryDir m_carpeta;

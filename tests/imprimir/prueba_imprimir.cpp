@@ -12,12 +12,19 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <arpa/inet.h>
+#include <cups/cups.h>
 #include <filesystem>
 #include <functional>
+#include <netinet/in.h>
 #include <optional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "EntornoPruebas.h"
 #include "EstadoLimpio.h"
@@ -33,6 +40,7 @@
 #include "plataforma/reloj.h"
 #include "plataforma/rutas.h"
 #include "resultados/basImprimir.h"
+#include "resultados/cola_cups.h"
 #include "resultados/frmImpresora.h"
 #include "resultados/impresora.h"
 
@@ -639,21 +647,240 @@ TEST_F(ImprimirPdf, CarpetaQueNoSePuedeCrear) {
   EXPECT_TRUE(QFileInfo(documentos).isFile());
 }
 
+// ---- The print server: none, or one that never answers ----
+
+// CUPS_SERVER naming a server while the object lives; libcups reads it again both ways.
+class ServidorEnEntorno {
+ public:
+  explicit ServidorEnEntorno(const std::string& sServidor) {
+    m_variable.emplace("CUPS_SERVER", sServidor);
+    cupsSetServer(nullptr);
+  }
+  ~ServidorEnEntorno() {
+    m_variable.reset();
+    cupsSetServer(nullptr);
+  }
+
+ private:
+  std::optional<VariableEntorno> m_variable;
+};
+
+// A server that takes every connection, from the event loop, and never says a word: on
+// 127.0.0.1 at a free port, or on a local socket (in a folder of its own unless given).
+class ServidorMudo {
+ public:
+  // bColgar: every connection is closed as soon as it is taken, as by a server that dies.
+  explicit ServidorMudo(bool bTcp, const QString& sSocket = QString(), bool bColgar = false) {
+    if (bTcp) {
+      m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in direccion{};
+      direccion.sin_family = AF_INET;
+      direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      socklen_t nLargo = sizeof direccion;
+      ::bind(m_fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion);
+      ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&direccion), &nLargo);
+      m_sServidor = "127.0.0.1";
+      m_sDireccion = m_sServidor + ":" + std::to_string(ntohs(direccion.sin_port));
+    } else {
+      m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un direccion{};
+      direccion.sun_family = AF_UNIX;
+      m_sServidor = (sSocket.isEmpty() ? m_carpeta.path() + QStringLiteral("/mudo.sock") : sSocket).toStdString();
+      std::snprintf(direccion.sun_path, sizeof direccion.sun_path, "%s", m_sServidor.c_str());
+      ::bind(m_fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion);
+      m_sDireccion = m_sServidor;
+    }
+    ::listen(m_fd, 16);
+    m_aviso = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+    QObject::connect(m_aviso.get(), &QSocketNotifier::activated, [this, bColgar] {
+      const int fd = ::accept(m_fd, nullptr, nullptr);
+      if (fd < 0) return;
+      ++m_nAceptadas;
+      if (bColgar) {
+        ::close(fd);
+      } else {
+        m_aAceptadas.push_back(fd);
+      }
+    });
+  }
+  ~ServidorMudo() {
+    m_aviso.reset();
+    for (int fd : m_aAceptadas) ::close(fd);
+    ::close(m_fd);
+  }
+  // For CUPS_SERVER, and as the program names the server.
+  const std::string& direccion() const { return m_sDireccion; }
+  const std::string& servidor() const { return m_sServidor; }
+  size_t aceptadas() const { return m_nAceptadas; }
+
+ private:
+  QTemporaryDir m_carpeta;
+  int m_fd = -1;
+  std::string m_sServidor;
+  std::string m_sDireccion;
+  std::unique_ptr<QSocketNotifier> m_aviso;
+  std::vector<int> m_aAceptadas;
+  size_t m_nAceptadas = 0;
+};
+
+// A timer of the window, as its clock: the ticks it made while the pointer was the hourglass
+// and no modal window was open, that is, while the program waited for the printer.
+class RelojDeLaVentana {
+ public:
+  RelojDeLaVentana() {
+    m_temporizador.setInterval(20);
+    QObject::connect(&m_temporizador, &QTimer::timeout, [this] {
+      const QCursor* pCursor = QApplication::overrideCursor();
+      if (pCursor && pCursor->shape() == Qt::WaitCursor && !QApplication::activeModalWidget()) ++m_nEsperando;
+    });
+    m_temporizador.start();
+  }
+  int ticsEsperando() const { return m_nEsperando; }
+
+ private:
+  QTimer m_temporizador;
+  int m_nEsperando = 0;
+};
+
+// The program's own printer, as it finds the machine: a home folder of the test's
+// (ImprimirPdf), so that a page that went to a PDF file shows there.
+class ImprimirEnElSistema : public ImprimirPdf {
+ protected:
+  ImprimirEnElSistema() {
+    gFijarFabricaImpresora(nullptr);
+    gnPaso = 3;
+  }
+
+  // Every box shown, answered in turn; OK for the confirmation.
+  void responder(std::vector<int16_t> anRespuestas, std::function<void()> fAntes = nullptr) {
+    gFijarRespondedorCuadros([this, anRespuestas, fAntes](IconoCuadro eIcono, BotonesCuadro eBotones, const std::string&,
+                                                          const std::string& sTexto) mutable -> int16_t {
+      cuadros.vistos.push_back({eIcono, eBotones, "", sTexto});
+      if (eBotones != BotonesCuadro::ReintentarCancelar) return cnRespuestaAceptar;
+      if (fAntes) fAntes();
+      if (anRespuestas.empty()) return cnRespuestaCancelar;
+      const int16_t n = anRespuestas.front();
+      anRespuestas.erase(anRespuestas.begin());
+      return n;
+    });
+  }
+
+  static std::string ErrorDeImpresora(const std::string& sDescripcion) {
+    return "Se ha producido un error 482 (" + sDescripcion + ") al enviar el documento a la impresora.";
+  }
+};
+
+// No print server configured or reachable when the dialog opens: the page goes to a PDF file.
+TEST_F(ImprimirEnElSistema, SinServidorLaPaginaVaAUnPdf) {
+  QTemporaryDir vacia;
+  const std::string casServidores[] = {(vacia.path() + QStringLiteral("/no_hay.sock")).toStdString(), "127.0.0.1:1"};
+  int64_t lMomento = clMomento;
+  for (const std::string& sServidor : casServidores) {
+    ServidorEnEntorno servidor(sServidor);
+    cuadros.vistos.clear();
+    gFijarReloj([lMomento] { return lMomento; });
+    imprimir(3, aceptar);
+    ASSERT_EQ(cuadros.vistos.size(), 1u) << sServidor;
+    EXPECT_EQ(cuadros.vistos[0].texto,
+              "Se ha enviado 1 página a la impresora: \r\r" +
+                  (documentos + QStringLiteral("/Zarvelin ") +
+                   QDateTime::fromSecsSinceEpoch(lMomento).toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")) +
+                   QStringLiteral(".pdf"))
+                      .toStdString())
+        << sServidor;
+    ++lMomento;
+  }
+  EXPECT_EQ(ficheros().size(), 2);
+}
+
+// No print server when the dialog opens, one that never answers by "Aceptar": the page goes
+// to the PDF file chosen, without a word to that server.
+TEST_F(ImprimirEnElSistema, ServidorQueApareceConElDialogoAbierto) {
+  QTemporaryDir carpeta;
+  const QString sSocket = carpeta.path() + QStringLiteral("/cups.sock");
+  ServidorEnEntorno servidor(sSocket.toStdString());
+  std::optional<ServidorMudo> mudo;
+  imprimir(3, [&](frmImpresora& d) {
+    mudo.emplace(false, sSocket);
+    d.cmdAceptar->click();
+  });
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\r" + rutaPdf().toStdString());
+  EXPECT_EQ(mudo->aceptadas(), 0u);
+}
+
+// A print server that hangs up while the page is on its way: the printer's error, and the
+// program goes on (the write to the closed connection fails; libcups ignores SIGPIPE).
+TEST_F(ImprimirEnElSistema, ServidorQueCuelgaConLaPaginaEnCamino) {
+  QTemporaryDir carpeta;
+  const QString sPdf = carpeta.path() + QStringLiteral("/pagina.pdf");
+  {
+    QFile fichero(sPdf);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write(QByteArray(4 << 20, 'x'));  // more than the system holds for a socket
+  }
+  ServidorMudo colgador(false, QString(), true);
+  ServidorEnEntorno servidor(colgador.direccion());
+  try {
+    gEnviarACola("PDF", sPdf, "Zarvelin", 2, 300);
+    ADD_FAILURE() << "a page sent to a server that hung up";
+  } catch (const ErrorEjecucion& e) {
+    EXPECT_EQ(e.numero, errores::cnErrorImpresora);
+    EXPECT_EQ(std::string(e.what()).rfind("La impresora 'PDF' ", 0), 0u) << e.what();
+  }
+  EXPECT_GE(colgador.aceptadas(), 1u);
+}
+
+// A print server that takes the connection and never answers: the dialog opens after a few
+// seconds, the window painting and its clock going meanwhile; "Aceptar" gives the printer's
+// error box, "no responde", with Retry and Cancel; Retry asks the server again. No page goes
+// to a PDF file.
+TEST_F(ImprimirEnElSistema, ServidorQueNoResponde) {
+  const struct Caso {
+    const char* nombre;
+    bool bTcp;
+    std::vector<int16_t> respuestas;
+  } casos[] = {
+      {"a local socket, Retry then Cancel", false, {cnRespuestaReintentar, cnRespuestaCancelar}},
+      {"a TCP port, Cancel", true, {cnRespuestaCancelar}},
+  };
+  for (const Caso& c : casos) {
+    ServidorMudo mudo(c.bTcp);
+    ServidorEnEntorno servidor(mudo.direccion());
+    RelojDeLaVentana reloj;
+    cuadros.vistos.clear();
+    responder(c.respuestas);
+    bool bDialogo = false;
+    imprimir(3, [&bDialogo](frmImpresora& d) {
+      bDialogo = true;
+      d.cmdAceptar->click();
+    });
+    EXPECT_TRUE(bDialogo) << c.nombre;
+    ASSERT_EQ(cuadros.vistos.size(), c.respuestas.size()) << c.nombre;
+    for (const auto& cuadro : cuadros.vistos) {
+      EXPECT_EQ(cuadro.icono, IconoCuadro::Critico) << c.nombre;
+      EXPECT_EQ(cuadro.botones, BotonesCuadro::ReintentarCancelar) << c.nombre;
+      EXPECT_EQ(cuadro.texto, ErrorDeImpresora("El servidor de impresión '" + mudo.servidor() + "' no responde"))
+          << c.nombre;
+    }
+    EXPECT_GE(mudo.aceptadas(), 1 + c.respuestas.size()) << c.nombre << ": asked when the dialog opened and at each try";
+    EXPECT_GT(reloj.ticsEsperando(), 0) << c.nombre << ": the window's timers ran while the program waited";
+  }
+  EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
+}
+
 // ---- Real pages through a real CUPS server ----
 
 const std::string csErrorImpresora = "Se ha producido un error 482 (La impresora 'PDF' ";
 
 // A home folder of the test's (ImprimirPdf), so that a page that wrongly fell back to a PDF
 // file would show there.
-class ImprimirEnCups : public ImprimirPdf {
+class ImprimirEnCups : public ImprimirEnElSistema {
  protected:
   void SetUp() override {
     const std::string sMotivo = ServidorCups::motivoParaSaltar();
     if (!sMotivo.empty()) GTEST_SKIP() << sMotivo;
     ASSERT_TRUE(servidor.arrancar()) << servidor.error();
-    // The program's own printer, not the scripted one.
-    gFijarFabricaImpresora(nullptr);
-    gnPaso = 3;
   }
 
   static int Paginas(const QString& sPdf) {
@@ -782,6 +1009,104 @@ TEST_F(ImprimirEnCups, ColaQueDesaparece) {
   }
   EXPECT_EQ(servidor.pdfsRecibidos().size(), 0);
   EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
+}
+
+// The queue the user chose (LPDEST) rather than the server's default; one the server does not
+// have leaves the machine without a printer, and the page goes to a PDF file.
+TEST_F(ImprimirEnCups, ColaElegidaPorElUsuario) {
+  ASSERT_TRUE(servidor.orden(QStringLiteral("lpadmin"),
+                             {QStringLiteral("-p"), QStringLiteral("Otra"), QStringLiteral("-E"), QStringLiteral("-v"),
+                              QStringLiteral("cups-pdf:/"), QStringLiteral("-m"), QStringLiteral("raw")}))
+      << servidor.error();
+  const struct Caso {
+    const char* cola;
+    std::string dispositivo;
+  } casos[] = {{"Otra", "Otra"}, {"Otra/copia", "Otra"}, {"NoExiste", rutaPdf().toStdString()}};
+  for (const Caso& c : casos) {
+    VariableEntorno variable("LPDEST", std::string(c.cola));
+    cuadros.vistos.clear();
+    imprimir(3, aceptar);
+    ASSERT_EQ(cuadros.vistos.size(), 1u) << c.cola;
+    EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\r" + c.dispositivo) << c.cola;
+  }
+}
+
+// The server frozen (SIGSTOP) before the dialog opens: the dialog still opens, after a few
+// seconds; "Aceptar" gives the error box, "no responde". Retry asks the server again: once it
+// goes on, the page is printed on its queue; once it is gone, the error box says there is no
+// printer, and the page does not go to a PDF file either.
+TEST_F(ImprimirEnCups, ServidorCongelado) {
+  const std::string sNoResponde =
+      ErrorDeImpresora("El servidor de impresión '" + servidor.socket().toStdString() + "' no responde");
+  const struct Caso {
+    const char* nombre;
+    std::function<void()> antesDeReintentar;
+    std::string segundo;
+  } casos[] = {
+      {"it goes on", [this] { servidor.reanudar(); }, "Se ha enviado 1 página a la impresora: \r\rPDF"},
+      {"it is killed", [this] { servidor.matar(); },
+       ErrorDeImpresora("No hay ninguna impresora disponible en el servidor de impresión '" +
+                        servidor.socket().toStdString() + "'")},
+  };
+  int nRecibidos = 0;
+  for (const Caso& c : casos) {
+    servidor.pausar();
+    RelojDeLaVentana reloj;
+    cuadros.vistos.clear();
+    bool bReintentado = false;
+    responder({cnRespuestaReintentar, cnRespuestaCancelar}, [&] {
+      if (!bReintentado) c.antesDeReintentar();
+      bReintentado = true;
+    });
+    imprimir(3, aceptar);
+    ASSERT_EQ(cuadros.vistos.size(), 2u) << c.nombre;
+    EXPECT_EQ(cuadros.vistos[0].botones, BotonesCuadro::ReintentarCancelar) << c.nombre;
+    EXPECT_EQ(cuadros.vistos[0].texto, sNoResponde) << c.nombre;
+    EXPECT_EQ(cuadros.vistos[1].texto, c.segundo) << c.nombre;
+    EXPECT_GT(reloj.ticsEsperando(), 0) << c.nombre << ": the window's timers ran while the program waited";
+    if (nRecibidos == 0) EXPECT_TRUE(servidor.esperarPdfs(++nRecibidos)) << servidor.registro().toStdString();
+  }
+  EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
+}
+
+// The queue chosen when the dialog opened is lost before "Aceptar": removed, its server killed
+// or frozen. The page goes nowhere else: the printer's error box, and Cancel ends quietly.
+TEST_F(ImprimirEnCups, ColaPerdidaConElDialogoAbierto) {
+  const QString sCola = QString::fromLatin1(ServidorCups::csCola);
+  const struct Caso {
+    const char* nombre;
+    std::function<void()> perder;
+    std::string descripcion;
+  } casos[] = {
+      {"the queue removed",
+       [&] { EXPECT_TRUE(servidor.orden(QStringLiteral("lpadmin"), {QStringLiteral("-x"), sCola})) << servidor.error(); },
+       "La impresora 'PDF' no está disponible ("},
+      {"the server killed", [&] { servidor.matar(); },
+       "La impresora 'PDF' no está disponible (no se puede conectar con el servidor de impresión '" +
+           servidor.socket().toStdString() + "')"},
+      {"the server frozen", [&] { servidor.pausar(); }, "La impresora 'PDF' no responde"},
+  };
+  for (const Caso& c : casos) {
+    cuadros.vistos.clear();
+    RelojDeLaVentana reloj;
+    responder({cnRespuestaCancelar});
+    imprimir(3, [&c](frmImpresora& d) {
+      c.perder();
+      d.cmdAceptar->click();
+    });
+    ASSERT_EQ(cuadros.vistos.size(), 1u) << c.nombre << ": " << cuadros.vistos.back().texto;
+    EXPECT_EQ(cuadros.vistos[0].icono, IconoCuadro::Critico) << c.nombre;
+    EXPECT_EQ(cuadros.vistos[0].botones, BotonesCuadro::ReintentarCancelar) << c.nombre;
+    EXPECT_EQ(cuadros.vistos[0].texto.rfind("Se ha producido un error 482 (" + c.descripcion, 0), 0u)
+        << c.nombre << ": " << cuadros.vistos[0].texto;
+    if (std::string(c.nombre) == "the server frozen")
+      EXPECT_GT(reloj.ticsEsperando(), 0) << "the window's timers ran while the program waited";
+    EXPECT_TRUE(ficheros().isEmpty()) << c.nombre << ": no page fell back to a PDF file";
+    // The next case needs the queue and the server back.
+    servidor.detener();
+    ASSERT_TRUE(servidor.arrancar()) << servidor.error();
+  }
+  EXPECT_EQ(servidor.pdfsRecibidos().size(), 0);
 }
 
 }  // namespace
