@@ -528,6 +528,23 @@ TEST_F(VentanasConsulta, Capturas) {
   capturar("frmLexico", "lexico_enie.png");
   MostrarLexico("H", true);
   capturar("frmLexico", "lexico_H.png");
+
+  // Damaged pages at full size: a million digits without a space, an entry whose word has
+  // 250,000 letters, a paragraph of 200,000 tabs.
+  gFijarCarpetaPrograma(carpeta.string());
+  std::string sCifras, sTabuladores;
+  for (int i = 0; i < 1 << 20; ++i) sCifras += "0123456789abcdef"[i % 16];
+  for (int i = 0; i < 200'000; ++i) sTabuladores += "\\tab ";
+  escribir("DATOS/INFO/LEXICO_D.RTF", R"({\rtf1\ansi )" + sCifras + "}");
+  escribir("DATOS/INFO/LEXICO_P.RTF", PaginaLexico("P", R"({\b PALABRA}\tab )" + std::string(250'000, 'p') +
+                                                            R"(\tab davar\tab 1697\par)" + csEntradasA));
+  escribir("DATOS/INFO/LEXICO_T.RTF", PaginaLexico("T", sTabuladores + "\\par" + csEntradasA));
+  MostrarLexico("D", true);
+  capturar("frmLexico", "lexico_danado_cifras.png");
+  MostrarLexico("P", true);
+  capturar("frmLexico", "lexico_danado_palabra.png");
+  MostrarLexico("T", true);
+  capturar("frmLexico", "lexico_danado_tabuladores.png");
 }
 
 }  // namespace
