@@ -77,6 +77,48 @@ void BM_PaginaLexico(benchmark::State& estado) {
 }
 BENCHMARK(BM_PaginaLexico)->Unit(benchmark::kMillisecond);
 
+// Damaged lexicon pages, shown from outside and laid out in the shown window as above: a
+// million hexadecimal digits in one run, a page of entries whose one word has 250,000
+// letters, a paragraph of 200,000 tabs under the lexicon's tab stops. The pages of A and B are
+// the same damaged page and alternate, so each pass reads and lays out the page anew.
+std::string PaginaLexicoDanada(int nCaso) {
+  std::string s = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fnil\fcharset0 Arial;}})"
+                  R"(\pard\sa60\tx1800\tx3300\tx4600\tqr\tx6200\f0\fs20 )";
+  switch (nCaso) {
+    case 0:
+      for (int i = 0; i < 1 << 20; ++i) s += "0123456789abcdef"[i % 16];
+      break;
+    case 1:
+      s += "{\\b ABISMO}\\tab t\\'e9hom\\tab H8415\\tab 9\\par {\\b AGUA}\\tab " + std::string(250'000, 'm') +
+           "\\tab H4325\\tab 98\\par ";
+      break;
+    default:
+      for (int i = 0; i < 200'000; ++i) s += "\\tab ";
+  }
+  return s + "}";
+}
+
+void BM_PaginaLexicoDanada(benchmark::State& estado) {
+  QTemporaryDir carpeta;
+  const std::filesystem::path info = std::filesystem::path(carpeta.path().toStdString()) / "DATOS" / "INFO";
+  std::filesystem::create_directories(info);
+  const std::string sPagina = PaginaLexicoDanada(static_cast<int>(estado.range(0)));
+  for (const char* sFichero : {"LEXICO_A.RTF", "LEXICO_B.RTF"}) std::ofstream(info / sFichero, std::ios::binary) << sPagina;
+  gFijarCarpetaPrograma(carpeta.path().toStdString());
+  bool bB = false;
+  for (auto _ : estado) {
+    bB = !bB;
+    MostrarLexico(bB ? "B" : "A", true);
+    QCoreApplication::processEvents();
+  }
+  for (QWidget* p : QApplication::topLevelWidgets()) p->close();
+  QCoreApplication::processEvents();
+  gFijarCarpetaPrograma(gsCarpetaProgramaBanco());
+  estado.SetLabel(estado.range(0) == 0 ? "1 M cifras seguidas" : estado.range(0) == 1 ? "palabra de 250 K letras"
+                                                                                     : "200.000 tabuladores");
+}
+BENCHMARK(BM_PaginaLexicoDanada)->DenseRange(0, 2)->ArgName("pagina")->Unit(benchmark::kMillisecond);
+
 // Book files of 100 MB in a folder of their own: the Hebrew one a chapter in one line without
 // a break, the Spanish one a chapter of a million lines. Each pass reads chapter 1 again
 // (through chapter 2, which lies beyond what a read takes). Run under /usr/bin/time -v for

@@ -29,6 +29,13 @@ constexpr int cnTabuladoresMaximos = 64;
 constexpr int cnLargoNombreFuente = 128;
 constexpr int cnTwipsMaximos = 31680;  // 22 inches: any larger indent or spacing is damage
 constexpr qint64 cnTamanoMaximoFichero = 64 * 1024 * 1024;
+// Qt lays a paragraph out in a time that grows with the square of its longest run of
+// characters it cannot break a line in, and with the square of its number of tabs: one line of
+// a million letters, or a paragraph of 200,000 tabs, would freeze the program for minutes. A
+// longer run goes on in a new block that looks like the next line of the same paragraph, and
+// the tabs of a paragraph beyond the bound show as spaces. Real pages stay far below both.
+constexpr int cnRachaMaxima = 2000;  // characters without white space between them
+constexpr int cnTabuladoresPorParrafo = 256;
 constexpr double cdTwipsPorPixel = 15.0;
 
 struct Caracter {
@@ -143,6 +150,9 @@ const std::unordered_map<std::string_view, Entrada>& palabras() {
 
 int limitar(int n, int nMin, int nMax) { return std::clamp(n, nMin, nMax); }
 
+// Where Qt may end a line: white space, but for the no-break spaces.
+bool esBlanco(char16_t c) { return c != 0x00A0 && c != 0x2007 && c != 0x202F && QChar::isSpace(c); }
+
 class LectorRtf {
  public:
   LectorRtf(const QByteArray& datos, QTextDocument& documento)
@@ -165,11 +175,13 @@ class LectorRtf {
   void anadir(char16_t c);
   void volcar();
   void finParrafo();
+  void partirLinea();
   void terminarFuente();
   int paginaActual() const;
   bool fuenteSimbolos() const;
   QTextCharFormat formatoCaracter(const Caracter& c) const;
   QTextBlockFormat formatoParrafo(const Parrafo& p) const;
+  QTextBlockFormat formatoBloque(Parrafo p, bool bSigue) const;
 
   LexicoRtf lexico;
   QTextDocument& doc;
@@ -183,8 +195,11 @@ class LectorRtf {
   Caracter carPendiente;
   Grupo ultimo;  // the state when the outermost group closed
   int64_t nCaracteres = 0;
-  int nParrafos = 1;
+  int nParrafos = 1;  // blocks of the document
   bool bLleno = false;
+  int nRacha = 0;        // characters since the last white space of the paragraph
+  int nTabuladores = 0;  // tabs of the current paragraph
+  bool bContinuacion = false;  // the current block goes on with the paragraph of the one before
 
   int nPaginaDocumento = 1252;
   int nTabulacionDefecto = 720;  // twips between the tab stops a paragraph does not set
@@ -237,7 +252,7 @@ void LectorRtf::leer() {
   }
   volcar();
   const Grupo& fin = pila.empty() ? ultimo : pila.back();
-  cursor.setBlockFormat(formatoParrafo(fin.par));
+  cursor.setBlockFormat(formatoBloque(fin.par, false));
   cursor.endEditBlock();
   QTextOption opcion = doc.defaultTextOption();
   opcion.setTabStopDistance(nTabulacionDefecto / cdTwipsPorPixel);
@@ -468,6 +483,15 @@ void LectorRtf::emitir(char16_t c) {
   if ((c < 0x20 && c != '\t') || c == 0x2029 || c == 0xFFFC || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFE ||
       c == 0xFFFF)
     return;
+  if (c == '\t' && ++nTabuladores > cnTabuladoresPorParrafo) c = ' ';
+  // A surrogate pair counts once, and is never split.
+  if (esBlanco(c)) {
+    nRacha = 0;
+  } else if (!QChar::isLowSurrogate(c) && ++nRacha > cnRachaMaxima) {
+    partirLinea();
+    if (bLleno) return;
+    nRacha = 1;
+  }
   if (!sPendiente.isEmpty() && car != carPendiente) volcar();
   carPendiente = car;
   // Surrogates are kept only in pairs.
@@ -512,12 +536,27 @@ void LectorRtf::volcar() {
 void LectorRtf::finParrafo() {
   if (bLleno) return;
   volcar();
-  cursor.setBlockFormat(formatoParrafo(grupo().par));
+  cursor.setBlockFormat(formatoBloque(grupo().par, false));
+  nRacha = 0;
+  nTabuladores = 0;
+  bContinuacion = false;
   if (++nParrafos > cnParrafosMaximos) {
     bLleno = true;
     return;
   }
   // The new paragraph takes the current character format, so an empty line has its height.
+  cursor.insertBlock(QTextBlockFormat(), formatoCaracter(grupo().car));
+}
+
+// Ends the block inside a paragraph; the text goes on in a new block of the same paragraph.
+void LectorRtf::partirLinea() {
+  volcar();
+  cursor.setBlockFormat(formatoBloque(grupo().par, true));
+  bContinuacion = true;
+  if (++nParrafos > cnParrafosMaximos) {
+    bLleno = true;
+    return;
+  }
   cursor.insertBlock(QTextBlockFormat(), formatoCaracter(grupo().car));
 }
 
@@ -595,6 +634,17 @@ QTextBlockFormat LectorRtf::formatoParrafo(const Parrafo& p) const {
     f.setTabPositions(tabs);
   }
   return f;
+}
+
+// The blocks of one paragraph read as its lines: no spacing between them, the first-line
+// indent (and the tab stops placed for it) only on the first.
+QTextBlockFormat LectorRtf::formatoBloque(Parrafo p, bool bSigue) const {
+  if (bContinuacion) {
+    p.nPrimeraLinea = 0;
+    p.nAntes = 0;
+  }
+  if (bSigue) p.nDespues = 0;
+  return formatoParrafo(p);
 }
 
 bool esRtf(const QByteArray& datos) {

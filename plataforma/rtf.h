@@ -7,7 +7,9 @@
 // characters. Every other control word is passed over and every other destination skipped,
 // so no control word ever shows as text. A damaged or hostile file gives at worst a partial
 // or empty page: depth, text and paragraph count are bounded, and the work is linear in the
-// size of the input.
+// size of the input. What reaches the document is bounded for Qt's layout as well: a run of
+// more than 2000 characters without white space goes on on a new line, and the tabs of a
+// paragraph beyond the 256th show as spaces, so that any page is laid out in moments.
 #pragma once
 
 #include <QByteArray>

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <filesystem>
 #include <cstdlib>
@@ -375,6 +376,69 @@ TEST_F(VentanasConsulta, Colocacion) {
   }
 }
 
+// Damaged pages that Qt would take minutes to lay out, each in the size of its whole text, if
+// they reached it as they are: one run of characters without a space, a page of entries with
+// one endless word, a paragraph of tabs under the lexicon's tab stops. The window opens on
+// them at once with the whole text; the box holds no run of more than 2000 characters without
+// a break and no block of more than 256 tabs. (Here they are small enough for the layout to
+// finish soon even without those bounds; the benchmark times them at full size.)
+TEST_F(VentanasConsulta, LexicoConPaginaDanada) {
+  QString sCifras;
+  for (int i = 0; i < 40'000; ++i) sCifras += QChar("0123456789abcdef"[i % 16]);
+  const std::string sPalabra(20'000, 'm');
+  std::string sTabuladores;
+  for (int i = 0; i < 3000; ++i) sTabuladores += "\\tab ";
+  const struct {
+    const char* sCaso;
+    std::string sPagina;
+    QString sTexto;  // the text of all blocks, nothing between them
+    int nTabuladores;
+  } casos[] = {
+      {"cifras", R"({\rtf1\ansi )" + sCifras.toStdString() + "}", sCifras, 0},
+      {"palabra", PaginaLexico("A", R"({\b AGUA}\tab )" + sPalabra + R"(\tab mayim\tab 580\par)"),
+       "A" + QString::fromStdString("AGUA\t" + sPalabra + "\tmayim\t580"), 2},
+      {"tabuladores", PaginaLexico("A", sTabuladores + "\\par"), "A" + QString(256, '\t') + QString(3000 - 256, ' '),
+       256},
+  };
+  for (const auto& c : casos) {
+    escribir("DATOS/INFO/LEXICO_A.RTF", c.sPagina);
+    MostrarLexico("A", true);
+    QWidget* w = abierta("frmLexico");
+    ASSERT_TRUE(w) << c.sCaso;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << c.sCaso;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(control<QComboBox>("frmLexico", "cboLexico")->currentText(), "A") << c.sCaso;
+    auto* txt = control<QTextBrowser>("frmLexico", "txtLexico");
+    ASSERT_TRUE(txt->isVisible()) << c.sCaso;
+    const QTextDocument* doc = txt->document();
+    QString sTexto;
+    int nRachaMayor = 0, nTabuladoresMayor = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+      int nRacha = 0;
+      for (const QChar ch : b.text()) {
+        nRacha = ch.isSpace() ? 0 : nRacha + 1;
+        nRachaMayor = std::max(nRachaMayor, nRacha);
+      }
+      nTabuladoresMayor = std::max(nTabuladoresMayor, static_cast<int>(b.text().count('\t')));
+      sTexto += b.text();
+    }
+    EXPECT_LE(nRachaMayor, 2000) << c.sCaso;
+    EXPECT_EQ(nTabuladoresMayor, c.nTabuladores) << c.sCaso;
+    EXPECT_TRUE(sTexto == c.sTexto) << c.sCaso << ": " << sTexto.left(60).toStdString();
+    // Laid out, from its top, the hourglass gone.
+    EXPECT_GT(txt->verticalScrollBar()->maximum(), 0) << c.sCaso;
+    EXPECT_EQ(txt->verticalScrollBar()->value(), 0) << c.sCaso;
+    EXPECT_EQ(txt->textCursor().position(), 0) << c.sCaso;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.sCaso;
+  }
+  // Then a real page shows as ever.
+  escribir("DATOS/INFO/LEXICO_A.RTF", PaginaLexico("A", csEntradasA));
+  MostrarLexico("A", true);
+  EXPECT_TRUE(pagina("frmLexico", "txtLexico").startsWith("A\nABISMO"));
+  EXPECT_EQ(control<QTextBrowser>("frmLexico", "txtLexico")->document()->blockCount(), 4);
+  EXPECT_TRUE(cuadros.vistos.empty());
+}
+
 // No control word ever shows as text, on our pages and, once the data tool installs them, on
 // the pages shipped in DATOS.
 TEST_F(VentanasConsulta, NingunaPalabraDeControlALaVista) {
@@ -464,6 +528,23 @@ TEST_F(VentanasConsulta, Capturas) {
   capturar("frmLexico", "lexico_enie.png");
   MostrarLexico("H", true);
   capturar("frmLexico", "lexico_H.png");
+
+  // Damaged pages at full size: a million digits without a space, an entry whose word has
+  // 250,000 letters, a paragraph of 200,000 tabs.
+  gFijarCarpetaPrograma(carpeta.string());
+  std::string sCifras, sTabuladores;
+  for (int i = 0; i < 1 << 20; ++i) sCifras += "0123456789abcdef"[i % 16];
+  for (int i = 0; i < 200'000; ++i) sTabuladores += "\\tab ";
+  escribir("DATOS/INFO/LEXICO_D.RTF", R"({\rtf1\ansi )" + sCifras + "}");
+  escribir("DATOS/INFO/LEXICO_P.RTF", PaginaLexico("P", R"({\b PALABRA}\tab )" + std::string(250'000, 'p') +
+                                                            R"(\tab davar\tab 1697\par)" + csEntradasA));
+  escribir("DATOS/INFO/LEXICO_T.RTF", PaginaLexico("T", sTabuladores + "\\par" + csEntradasA));
+  MostrarLexico("D", true);
+  capturar("frmLexico", "lexico_danado_cifras.png");
+  MostrarLexico("P", true);
+  capturar("frmLexico", "lexico_danado_palabra.png");
+  MostrarLexico("T", true);
+  capturar("frmLexico", "lexico_danado_tabuladores.png");
 }
 
 }  // namespace

@@ -253,7 +253,118 @@ TEST(LectorRtf, LimitesDeTamano) {
   EXPECT_GT(doc.blockCount(), 100000);
 
   ASSERT_TRUE(gbLeerRtf("{\\rtf1 " + QByteArray(6'000'000, 'a') + "}", doc));
-  EXPECT_EQ(doc.characterCount() - 1, 4'000'000);
+  EXPECT_EQ(doc.characterCount() - doc.blockCount(), 4'000'000);  // the run goes on in 2000 blocks
+}
+
+// What a damaged page hands to Qt's layout, whose time grows with the square of a block's
+// longest run without white space and of its number of tabs.
+struct Bloques {
+  int nRacha = 0;        // the longest run without white space in one block
+  int nTabuladores = 0;  // the most tabs in one block
+  QString sSeguido;      // the text of every block, nothing between them
+};
+
+Bloques medir(const QTextDocument& doc) {
+  Bloques r;
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    int nRacha = 0;
+    for (const QChar c : b.text()) {
+      if (c.isLowSurrogate()) continue;
+      nRacha = c.isSpace() && c != QChar(0xA0) ? 0 : nRacha + 1;
+      r.nRacha = std::max(r.nRacha, nRacha);
+    }
+    r.nTabuladores = std::max(r.nTabuladores, static_cast<int>(b.text().count('\t')));
+    r.sSeguido += b.text();
+  }
+  return r;
+}
+
+TEST(LectorRtf, PaginasQueQtTardariaEnColocar) {
+  const QByteArray hex = [] {
+    QByteArray s;
+    for (int i = 0; i < 1 << 20; ++i) s += "0123456789abcdef"[i % 16];
+    return s;
+  }();
+  const QByteArray palabra(250'000, 'x');
+  const QByteArray tabs = QByteArray("\\tab ").repeated(200'000);
+  const QString sTabsComoQuedan = QString(256, '\t') + QString(200'000 - 256, ' ');
+  const QString sEmoji = u(u"\U0001F600");
+  const struct {
+    const char* sCaso;
+    QByteArray rtf;
+    QString esperado;  // the text of all blocks, nothing between them
+    int nBloques;
+    int nTabuladores;
+  } casos[] = {
+      {"un millón de cifras", "{\\rtf1 " + hex + "}", QString::fromLatin1(hex), 525, 0},
+      {"una palabra de 250.000 letras entre otras",
+       "{\\rtf1\\pard\\li360\\fi-360\\sa120\\qj Antes " + palabra + " despu\\'e9s\\par Otro\\par}",
+       "Antes " + QString::fromLatin1(palabra) + u(u" despuésOtro"), 127, 0},
+      {"200.000 tabuladores", "{\\rtf1\\pard\\tx1800\\tqr\\tx6200 " + tabs + "\\par}", sTabsComoQuedan, 2, 256},
+      {"tabuladores en párrafos cortos", "{\\rtf1 " + QByteArray("a\\tab b\\tab c\\par ").repeated(100'000) + "}",
+       QString("a\tb\tc").repeated(100'000), 100'001, 2},
+      // Bounds: 2000 characters stay on one line, the 2001st goes on the next.
+      {"2000 letras", "{\\rtf1 " + QByteArray(2000, 'a') + "}", QString(2000, 'a'), 1, 0},
+      {"2001 letras", "{\\rtf1 " + QByteArray(2001, 'a') + "}", QString(2001, 'a'), 2, 0},
+      {"256 tabuladores", "{\\rtf1 " + QByteArray("\\tab ").repeated(256) + "}", QString(256, '\t'), 1, 256},
+      {"257 tabuladores", "{\\rtf1 " + QByteArray("\\tab ").repeated(257) + "}", QString(256, '\t') + ' ', 1, 256},
+      {"tabuladores de un párrafo partido",
+       "{\\rtf1 " + QByteArray("\\tab ").repeated(200) + QByteArray(3000, 'a') + QByteArray("\\tab ").repeated(100) + "}",
+       QString(200, '\t') + QString(3000, 'a') + QString(56, '\t') + QString(44, ' '), 2, 200},
+      // The run counts across formats; a space or a line break ends it, a no-break space does not.
+      {"formatos", "{\\rtf1 {\\b " + QByteArray(1500, 'a') + "}{\\i " + QByteArray(1500, 'b') + "}}",
+       QString(1500, 'a') + QString(1500, 'b'), 2, 0},
+      {"espacios", "{\\rtf1 " + (QByteArray(1999, 'a') + ' ').repeated(100) + "}",
+       QString(QString(1999, 'a') + ' ').repeated(100), 1, 0},
+      {"saltos de línea", "{\\rtf1 " + (QByteArray(1999, 'a') + "\\line ").repeated(100) + "}",
+       QString(QString(1999, 'a') + QChar(0x2028)).repeated(100), 1, 0},
+      {"espacio duro", "{\\rtf1 " + QByteArray(1500, 'a') + "\\~" + QByteArray(1500, 'a') + "}",
+       QString(1500, 'a') + QChar(0xA0) + QString(1500, 'a'), 2, 0},
+      {"texto oculto", "{\\rtf1 " + QByteArray(1500, 'a') + "{\\v " + QByteArray(5000, 'v') + "}" +
+       QByteArray(500, 'a') + "}", QString(2000, 'a'), 1, 0},
+      // A pair of surrogates is one character, never split.
+      {"pares", "{\\rtf1 " + QByteArray("\\u-10179?\\u-8704?").repeated(2500) + "}", sEmoji.repeated(2500), 2, 0},
+  };
+  for (const auto& c : casos) {
+    QTextDocument doc;
+    ASSERT_TRUE(gbLeerRtf(c.rtf, doc)) << c.sCaso;
+    const Bloques b = medir(doc);
+    EXPECT_LE(b.nRacha, 2000) << c.sCaso;
+    EXPECT_EQ(b.nTabuladores, c.nTabuladores) << c.sCaso;
+    EXPECT_EQ(doc.blockCount(), c.nBloques) << c.sCaso;
+    EXPECT_TRUE(b.sSeguido == c.esperado) << c.sCaso << ": " << b.sSeguido.left(80).toStdString();
+  }
+}
+
+// The blocks of a broken paragraph look like the lines of one: the paragraph's alignment,
+// margins and direction on every block, its spacing before and its first-line indent only on
+// the first, its spacing after only on the last.
+TEST(LectorRtf, PartesDeUnParrafoLargo) {
+  QTextDocument doc;
+  ASSERT_TRUE(gbLeerRtf("{\\rtf1\\pard\\qc\\rtlpar\\li720\\ri360\\fi-360\\sb240\\sa120\\tx1800 Antes\\par " +
+                            QByteArray(5000, 'x') + "\\par Despu\\'e9s\\par}",
+                        doc));
+  ASSERT_EQ(doc.blockCount(), 6);  // Antes, three parts, Después, and the empty last paragraph
+  const QTextBlock antes = doc.begin();
+  QTextBlock b = antes.next();
+  for (int i = 0; i < 3; ++i, b = b.next()) {
+    const QTextBlockFormat f = b.blockFormat();
+    EXPECT_EQ(b.text(), QString(i < 2 ? 2000 : 1000, 'x')) << i;
+    EXPECT_EQ(f.alignment(), antes.blockFormat().alignment()) << i;
+    EXPECT_EQ(f.layoutDirection(), Qt::RightToLeft) << i;
+    EXPECT_EQ(f.leftMargin(), 48) << i;
+    EXPECT_EQ(f.rightMargin(), 24) << i;
+    EXPECT_EQ(f.textIndent(), i == 0 ? -24 : 0) << i;
+    EXPECT_EQ(f.topMargin(), i == 0 ? 16 : 0) << i;
+    EXPECT_EQ(f.bottomMargin(), i == 2 ? 8 : 0) << i;
+    // The stops placed for where each part's first line starts; the hanging indent is a stop of
+    // the first part only.
+    QList<qreal> paradas;
+    for (const auto& t : f.tabPositions()) paradas << t.position;
+    EXPECT_EQ(paradas, (i == 0 ? QList<qreal>{24, 96} : QList<qreal>{72})) << i;
+  }
+  EXPECT_EQ(b.text(), u(u"Después"));
+  EXPECT_EQ(b.blockFormat(), antes.blockFormat());  // the next paragraph as any other
 }
 
 TEST(LectorRtf, Fichero) {
