@@ -41,11 +41,17 @@ class Listas(Recorrido):
         gestionadas = [i for i, _ in self.pantalla.ventanas()]
         return [int(i) for i in visibles if int(i) not in gestionadas]
 
-    def abrir(self, zona, clic=1):
-        """A click on the list (or, clic=3, a right click on a box for its menu): the popup opens."""
+    def abrir(self, zona, clic=1, intentos=1):
+        """A click on the list (or, clic=3, a right click on a box for its menu): the popup opens.
+        With intentos, a click after which no popup shows within 3 s is made again."""
         x, y, ancho, alto = zona
-        self.pantalla.x(["xdotool", "mousemove", str(x + ancho // 2), str(y + alto // 2), "click", str(clic)])
-        esperar("la lista se despliega", self.emergentes, 10)
+        for intento in range(intentos, 0, -1):
+            self.pantalla.x(["xdotool", "mousemove", str(x + ancho // 2), str(y + alto // 2), "click", str(clic)])
+            try:
+                return esperar("la lista se despliega", self.emergentes, 10 if intento == 1 else 3)
+            except Fallo:
+                if intento == 1:
+                    raise
 
     def cerrar(self, *teclas):
         self.pantalla.teclas(*teclas)
@@ -58,8 +64,11 @@ class Listas(Recorrido):
         self.abrir(zona, clic)
         self.captura(f"{nombre}-abierta")
         self.cerrar("Escape")
+        # A right click within about half a second of a menu closed with Esc may find Qt still
+        # letting go of that menu: the new menu shows and closes at once (Qt's own line edit
+        # menu does the same). A second click then opens it, as a user would click again.
         try:
-            self.abrir(zona, clic)
+            self.abrir(zona, clic, intentos=3)
         except Fallo:
             raise Fallo("tras cerrar la lista con Esc, la ventana ya no responde o no está")
         self.cerrar("Escape")
