@@ -19,6 +19,7 @@ import os
 import re
 import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -51,13 +52,21 @@ class EspiaVentanas:
         self.proceso = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
                                         env=pantalla.entorno, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                         text=True)
+        self.lineas = []
+        self.lector = threading.Thread(target=lambda: self.lineas.extend(self.proceso.stdout), daemon=True)
+        self.lector.start()
         time.sleep(0.5)  # listening before anything happens
+
+    def mapeadas(self):
+        """The windows mapped so far (not override-redirect: menus and lists are not counted)."""
+        return len(re.findall(r"^MapNotify event.*\n.*override NO", "".join(list(self.lineas)), re.M))
 
     def terminar(self):
         time.sleep(0.2)
         self.proceso.terminate()
-        salida, _ = self.proceso.communicate(timeout=10)
-        return len(re.findall(r"^MapNotify event.*\n.*override NO", salida, re.M))
+        self.proceso.wait(timeout=10)
+        self.lector.join(timeout=10)
+        return self.mapeadas()
 
 
 class Atajos(Recorrido):
@@ -120,8 +129,13 @@ class Atajos(Recorrido):
         espia = EspiaVentanas(self.pantalla)
         try:
             self.rapidas(retardo, tecla, "Escape")
-            # The window opens, becomes active, takes the Esc and closes.
-            time.sleep(1.5)
+            # The window opens, becomes active, takes the Esc and closes: on a loaded machine
+            # that may take seconds. When it does not, the checks below say what went wrong.
+            try:
+                esperar(f"«{titulo}» se abre y se cierra",
+                        lambda: espia.mapeadas() and not self.pantalla.con_titulo(titulo), ESPERA_VENTANA)
+            except Fallo:
+                pass
         finally:
             mapeadas = espia.terminar()
         self.comprobar(self.pantalla.con_titulo(TITULO) == [self.principal.id],
