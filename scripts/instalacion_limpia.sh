@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Comprueba la instalación de un usuario nuevo en un Debian 12 recién creado (debootstrap
 # --variant=minbase bookworm), con las órdenes del README, y anota paquetes, descargas, disco y
-# tiempos. No forma parte de la integración continua: tarda un cuarto de hora o más y descarga
-# unos 300 MB.
+# tiempos. No forma parte de la integración continua: tarda de 7 minutos a un cuarto de hora
+# y descarga unos 300 MB.
 #
 # Uso, como root, desde cualquier carpeta:
 #     scripts/instalacion_limpia.sh [CARPETA]     # por omisión /var/tmp/zarvelin-limpia
