@@ -520,6 +520,8 @@ TEST_F(VentanasConsulta, Capturas) {
   abierta("frmAyuda")->close();
   MostrarAyuda(1, false, true);
   capturar("frmAyuda", "ayuda_tema1.png");
+  MostrarAyuda(4, false, true);
+  capturar("frmAyuda", "ayuda_tema4.png");
   MostrarAyuda(5, false, true);
   capturar("frmAyuda", "ayuda_tema5.png");
   MostrarLexico("A", true);
