@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "busqueda/comprobar_datos.h"
 #include "hebreo/basConstantes.h"
+#include "hebreo/basFormatos.h"
 #include "plataforma/cuadros.h"
 #include "plataforma/error_ejecucion.h"
 #include "plataforma/formatos_numero.h"
@@ -51,11 +53,10 @@ std::optional<std::vector<uint8_t>> textoDeLasPosiciones(const fs::path& carpeta
   }
   std::vector<uint8_t> texto(nTotal, 0);  // 0: no letter listed there yet
   for (size_t i = 0; i < ficheros.size(); ++i) {
-    const std::vector<uint8_t>& b = ficheros[i];
+    const Registros registros(ficheros[i]);
     int64_t lAnterior = 0;
-    for (size_t r = 0; r < b.size(); r += 4) {
-      const auto p = static_cast<int32_t>(uint32_t{b[r]} | uint32_t{b[r + 1]} << 8 | uint32_t{b[r + 2]} << 16 |
-                                          uint32_t{b[r + 3]} << 24);
+    for (size_t r = 0; r < registros.size(); ++r) {
+      const int32_t p = registros[r];
       if (p <= lAnterior || static_cast<uint64_t>(p) > nTotal || texto[static_cast<size_t>(p - 1)] != 0)
         return std::nullopt;
       texto[static_cast<size_t>(p - 1)] = static_cast<uint8_t>(cnPrimeraLetra + i);
@@ -121,8 +122,8 @@ std::string FallosBusqueda::sFallo() const {
   if (sFallo_.empty()) return "";
   const std::string sTexto = danoDelTexto(sCarpeta_);
   if (!sTexto.empty())
-    return "Se ha producido un error " + std::to_string(errores::cnFormatoNoValido) + " (El fichero de datos " +
-           (fs::path(sCarpeta_) / csFicheroTexto).string() + " está dañado: " + sTexto + ").";
+    return gsTextoError(errores::cnFormatoNoValido,
+                        "El fichero de datos " + (fs::path(sCarpeta_) / csFicheroTexto).string() + " está dañado: " + sTexto);
   // The searches read the folder as PROGRAM/DATOS/BIBLIA.
   const std::string sLeida = gsRutaPrograma(csCarpetaBiblia) + "/";
   const std::string sDada = (fs::path(sCarpeta_) / "").string();

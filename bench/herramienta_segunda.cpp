@@ -19,6 +19,7 @@
 #include "busqueda/ayudantes_segunda.h"
 #include "busqueda/basBusquedas.h"
 #include "busqueda/terminos.h"
+#include "argumentos.h"
 #include "carpeta_biblia.h"
 #include "fallos_carpeta.h"
 #include "hebreo/basConstantes.h"
@@ -42,12 +43,6 @@ int uso(const char* sMotivo) {
                "  K        hilos auxiliares de la segunda búsqueda, 0 a 64 (sin la opción, los del programa)\n",
                sMotivo, cnPrimerAno, cnUltimoAno);
   return cnSalidaUso;
-}
-
-bool bEntero(const char* s, long& lValor) {
-  char* fin = nullptr;
-  lValor = std::strtol(s, &fin, 10);
-  return *s != '\0' && *fin == '\0';
 }
 
 // What a Latin term box keeps of typed text: upper case, the accented vowels as plain ones,

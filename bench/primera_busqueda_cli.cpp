@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "busqueda/basBusquedas.h"
+#include "argumentos.h"
 #include "carpeta_biblia.h"
 #include "fallos_carpeta.h"
 #include "hebreo/basVariables.h"
@@ -33,12 +34,6 @@ int uso(const std::string& sMotivo) {
                        "  TERMINO: de 3 a 25 letras en hexadecimal, dos cifras por letra (e9e5e4), de E0 a FA\n",
                sMotivo.c_str());
   return cnSalidaUso;
-}
-
-bool bEntero(const char* s, long& lValor) {
-  char* fin = nullptr;
-  lValor = std::strtol(s, &fin, 10);
-  return *s != '\0' && *fin == '\0';
 }
 
 bool bCifraHexadecimal(char c) {

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -24,11 +23,8 @@ std::string Ajeno(const struct stat& st) {
   if (S_ISLNK(st.st_mode)) return "es un enlace";
   if (S_ISDIR(st.st_mode)) return "es una carpeta";
   if (!S_ISREG(st.st_mode)) return "no es un fichero corriente sino una tubería, un dispositivo o un socket";
-  if (st.st_uid != ::geteuid()) {
-    const passwd* usuario = ::getpwuid(st.st_uid);
-    return std::string("es del usuario ") + (usuario ? usuario->pw_name : std::to_string(st.st_uid)) +
-           " (quizá de una preparación suya en marcha)";
-  }
+  if (st.st_uid != ::geteuid())
+    return "es del usuario " + gsNombreUsuario(st.st_uid) + " (quizá de una preparación suya en marcha)";
   return {};
 }
 
@@ -59,15 +55,17 @@ BloqueoPreparacion::BloqueoPreparacion(const QString& sCarpeta,
       // Looked at before it is opened, so that a pipe cannot hold the tool in open().
       struct stat st {};
       if (::lstat(ruta_.constData(), &st) != 0) {
-        if (errno == ENOENT) continue;  // given up meanwhile
-        throw fallo(sNombre + ": " + gsMotivoCarpeta(sPadre, errno));
+        const int nErrorVista = errno;
+        if (nErrorVista == ENOENT) continue;  // given up meanwhile
+        throw fallo(sNombre + ": " + gsMotivoCarpeta(sPadre, nErrorVista));
       }
       const std::string sAjeno = Ajeno(st);
       if (!sAjeno.empty()) throw fallo(sNombre + " " + sAjeno + ": no se toca; si sobra, hay que borrarlo a mano");
       fd = ::open(ruta_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
       if (fd < 0) {
-        if (errno == ENOENT) continue;
-        throw fallo(sNombre + ": " + std::strerror(errno));
+        const int nErrorApertura = errno;
+        if (nErrorApertura == ENOENT) continue;
+        throw fallo(sNombre + ": " + std::strerror(nErrorApertura));
       }
       struct stat abierto {};
       if (::fstat(fd, &abierto) != 0 || !MismoFichero(abierto, st)) {

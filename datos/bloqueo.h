@@ -13,7 +13,7 @@ class BloqueoPreparacion {
   // live process holds it, waits for that process, after telling fEspera once what it waits
   // for. Only the user's own regular file is a lock this user's runs made: anything else at
   // its place (another user's lock, a link, a pipe) is refused and left as it is. Throws
-  // std::runtime_error, "no se puede bloquear" with the reason.
+  // std::runtime_error, "no se puede bloquear" with the reason. fEspera must not throw.
   BloqueoPreparacion(const QString& sCarpeta, const std::function<void(const std::string&)>& fEspera);
   // Removes the file, then gives up the lock.
   ~BloqueoPreparacion();

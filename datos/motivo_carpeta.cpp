@@ -7,24 +7,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-std::string NombreUsuario(uid_t uUsuario) {
+std::string gsNombreUsuario(unsigned uUsuario) {
   const passwd* usuario = ::getpwuid(uUsuario);
   return usuario ? usuario->pw_name : "número " + std::to_string(uUsuario);
 }
+
+namespace {
 
 std::string SinPermiso(const QString& sCarpeta) {
   const std::string sRuta = sCarpeta.toStdString();
   std::string sMotivo = "no hay permiso para escribir en " + sRuta;
   struct stat st {};
   if (::stat(QFile::encodeName(sCarpeta).constData(), &st) != 0 || st.st_uid == ::geteuid()) return sMotivo;
-  sMotivo += ", que es del usuario " + NombreUsuario(st.st_uid);
+  sMotivo += ", que es del usuario " + gsNombreUsuario(st.st_uid);
   // The usual way there: ./ejecutar.sh run once as root in the user's own clone, which
   // leaves build/ and all in it to root.
   if (st.st_uid == 0) {
     sMotivo += " (así queda si se ejecutó como root, por ejemplo con sudo ./ejecutar.sh; se devuelve al usuario con "
-               "sudo chown -R " + NombreUsuario(::geteuid()) + ": " + sRuta + ")";
+               "sudo chown -R " + gsNombreUsuario(::geteuid()) + ": " + sRuta + ")";
   }
   return sMotivo;
 }

@@ -204,9 +204,13 @@ std::string gsAlterarPalabra(const std::string& sPalabra, int16_t nTipo) {
 
 // ---- Error reporter and message boxes ----
 
+std::string gsTextoError(int32_t nError, const std::string& sDescripcion) {
+  return "Se ha producido un error " + std::to_string(nError) + " (" + sDescripcion + ").";
+}
+
 int16_t gnMostrarError(const std::string& /*sProcedimiento*/, int32_t nError, const std::string& sDescripcion) {
   return gnMostrarCuadro(IconoCuadro::Critico, BotonesCuadro::ReintentarCancelar, csTitulo,
-                         "Se ha producido un error " + std::to_string(nError) + " (" + sDescripcion + ").");
+                         gsTextoError(nError, sDescripcion));
 }
 
 int16_t gnMostrarErrorImpresora(const std::string& /*sProcedimiento*/, int32_t nError,

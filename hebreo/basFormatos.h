@@ -16,6 +16,8 @@ std::string gsQuitarSofits(const std::string& sTexto);
 
 // The error reporter (Retry 4, Cancel 2) and its printer variant. Texts are UTF-8.
 int16_t gnMostrarError(const std::string& sProcedimiento, int32_t nError, const std::string& sDescripcion);
+// The text of that box: "Se ha producido un error N (description).".
+std::string gsTextoError(int32_t nError, const std::string& sDescripcion);
 int16_t gnMostrarErrorImpresora(const std::string& sProcedimiento, int32_t nError, const std::string& sDescripcion);
 
 // Message boxes titled with the product caption.
