@@ -71,6 +71,12 @@ CajaTexto::CajaTexto(Escritura eEscritura, QWidget* pPadre) : QLineEdit(pPadre),
     // backwards on the right arrow; the letters are drawn in stored order, so the arrows move
     // the caret the way it looks.
     setCursorMoveStyle(Qt::VisualMoveStyle);
+    // Qt puts every selection into the X selection (what the middle button pastes) in display
+    // order, once its key or click is handled; it is put there again in reading order right
+    // after, as copying does.
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+      QMetaObject::invokeMethod(this, [this] { ponerSeleccionX(); }, Qt::QueuedConnection);
+    });
   }
   connect(this, &QLineEdit::textChanged, this, [this] { textoCambiado(); });
   // The caret never stands before a Hebrew box's direction mark: what is typed there would
@@ -261,6 +267,13 @@ QString CajaTexto::textoSeleccionado() const {
   return s;
 }
 
+void CajaTexto::ponerSeleccionX() {
+  QClipboard* pPortapapeles = QGuiApplication::clipboard();
+  if (m_eEscritura == Escritura::Hebrea && hasSelectedText() && echoMode() == QLineEdit::Normal &&
+      pPortapapeles->supportsSelection())
+    pPortapapeles->setText(textoSeleccionado(), QClipboard::Selection);
+}
+
 void CajaTexto::copiar() {
   if (hasSelectedText() && echoMode() == QLineEdit::Normal) QGuiApplication::clipboard()->setText(textoSeleccionado());
 }
@@ -280,6 +293,8 @@ void CajaTexto::mouseReleaseEvent(QMouseEvent* pEvento) {
     return;
   }
   QLineEdit::mouseReleaseEvent(pEvento);
+  // The release of a drag puts the selection into the X selection again, without a change.
+  if (pEvento->button() == Qt::LeftButton) ponerSeleccionX();
 }
 
 // Text dropped from elsewhere is typed where it falls; the box's own letters moved inside it

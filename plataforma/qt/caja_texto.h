@@ -9,7 +9,8 @@
 // or dropped into the box is typed, one character after another, at the caret, as the user
 // would type it: Unicode Hebrew comes in reading order, so each letter lands left of the one
 // before as typed letters do. Text copied or cut out of a Hebrew box leaves it in reading order
-// too, for any other program and for the other boxes.
+// too, for any other program and for the other boxes; so does a Hebrew selection, which the X
+// selection (pasted with the middle button) holds in reading order.
 #pragma once
 
 #include <QLineEdit>
@@ -56,6 +57,8 @@ class CajaTexto : public QLineEdit {
   QString textoSeleccionado() const;
   void copiar();
   void cortar();
+  // A Hebrew box's selection into the X selection, in reading order.
+  void ponerSeleccionX();
 
   Escritura m_eEscritura;
   bool m_bEscribiendo = false;

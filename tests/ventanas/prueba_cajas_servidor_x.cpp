@@ -337,6 +337,32 @@ TEST_F(CajasServidorX, BotonCentralPegaLaSeleccion) {
   EXPECT_TRUE(Esperar([pCaja] { return pCaja->texto() == heb("Mvlw"); })) << pCaja->text().toStdString();
 }
 
+// A word selected in a Hebrew box goes to the X selection in reading order: other programs
+// read it right, and a middle click into a Hebrew box types it back as it was.
+TEST_F(CajasServidorX, SeleccionHebreaEnOrdenDeLectura) {
+  const QString sShalom = QStringLiteral("\u05E9\u05DC\u05D5\u05DD");
+  const auto leida = [] {
+    return QString::fromUtf8(Herramienta(
+        QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("primary"), QStringLiteral("-o")}));
+  };
+  CajaTexto* pOrigen = Caja(1, 'J');
+  pOrigen->ponerTexto(heb("Mvlw"));
+  Enfocar(pOrigen);
+  Teclas(QStringLiteral("End"), Qt::Key_End);
+  Teclas(QStringLiteral("shift+Home"), Qt::Key_Shift);
+  EXPECT_TRUE(Esperar([&] { return leida() == sShalom; })) << leida().toStdString();
+
+  const QRect caja(pOrigen->mapToGlobal(QPoint(0, 0)), pOrigen->size());
+  const QString sY = QString::number(caja.center().y());
+
+  // Emptied, the box gets the word back from the X selection.
+  pOrigen->ponerTexto("");
+  Herramienta(QStringLiteral("xdotool"),
+              {QStringLiteral("mousemove"), QString::number(caja.center().x()), sY, QStringLiteral("click"),
+               QStringLiteral("2")});
+  EXPECT_TRUE(Esperar([pOrigen] { return pOrigen->texto() == heb("Mvlw"); })) << pOrigen->text().toStdString();
+}
+
 // Ctrl with an arrow moves a word the way the arrow points, and Shift selects on the way, in a
 // Hebrew box as in a Latin one holding the same layout.
 TEST_F(CajasServidorX, CtrlConFlechasEnLaDireccionDeLaFlecha) {
