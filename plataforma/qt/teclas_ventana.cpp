@@ -131,7 +131,11 @@ class TeclasRetenidas : public QObject {
     pBoton->setProperty(csVigilado, true);
     // The click emits released just before clicked; the keys go on once the click's work gives
     // the event loop a turn (a search's yield, a modal window's loop), or once it is done.
-    connect(pBoton, &QAbstractButton::released, this, [this] { programarEntrega(); });
+    // Released, the button is done with: pressed later with the mouse, it holds no keys.
+    connect(pBoton, &QAbstractButton::released, this, [this, pBoton] {
+      if (m_pClic == pBoton) m_pClic = nullptr;
+      programarEntrega();
+    });
     connect(pBoton, &QObject::destroyed, this, [this] { programarEntrega(); });
   }
 

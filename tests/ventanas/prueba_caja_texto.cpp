@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
-#include <QElapsedTimer>
-#include <iostream>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
