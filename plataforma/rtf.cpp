@@ -175,7 +175,7 @@ class LectorRtf {
   void anadir(char16_t c);
   void volcar();
   void finParrafo();
-  void partirLinea();
+  void cerrarBloque(bool bSigue);
   void terminarFuente();
   int paginaActual() const;
   bool fuenteSimbolos() const;
@@ -488,7 +488,7 @@ void LectorRtf::emitir(char16_t c) {
   if (esBlanco(c)) {
     nRacha = 0;
   } else if (!QChar::isLowSurrogate(c) && ++nRacha > cnRachaMaxima) {
-    partirLinea();
+    cerrarBloque(true);
     if (bLleno) return;
     nRacha = 1;
   }
@@ -535,28 +535,21 @@ void LectorRtf::volcar() {
 
 void LectorRtf::finParrafo() {
   if (bLleno) return;
-  volcar();
-  cursor.setBlockFormat(formatoBloque(grupo().par, false));
   nRacha = 0;
   nTabuladores = 0;
-  bContinuacion = false;
-  if (++nParrafos > cnParrafosMaximos) {
-    bLleno = true;
-    return;
-  }
-  // The new paragraph takes the current character format, so an empty line has its height.
-  cursor.insertBlock(QTextBlockFormat(), formatoCaracter(grupo().car));
+  cerrarBloque(false);
 }
 
-// Ends the block inside a paragraph; the text goes on in a new block of the same paragraph.
-void LectorRtf::partirLinea() {
+// Ends the current block; with bSigue the paragraph goes on in the next block.
+void LectorRtf::cerrarBloque(bool bSigue) {
   volcar();
-  cursor.setBlockFormat(formatoBloque(grupo().par, true));
-  bContinuacion = true;
+  cursor.setBlockFormat(formatoBloque(grupo().par, bSigue));
+  bContinuacion = bSigue;
   if (++nParrafos > cnParrafosMaximos) {
     bLleno = true;
     return;
   }
+  // The new block takes the current character format, so an empty line has its height.
   cursor.insertBlock(QTextBlockFormat(), formatoCaracter(grupo().car));
 }
 

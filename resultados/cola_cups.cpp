@@ -228,9 +228,11 @@ EstadoCola gEstadoCola(const std::string& sCola) {
   if (conexion.vencida()) throw ErrorCola(sCola, "no responde");
   if (!Bien(respuesta.get())) throw ErrorCola(sCola, "no está disponible (" + UltimoError() + ")");
 
-  EstadoCola estado;
   ipp_t* r = respuesta.get();
-  estado.bDetenida = ippGetInteger(ippFindAttribute(r, "printer-state", IPP_TAG_ENUM), 0) == IPP_PSTATE_STOPPED;
+  // The server takes jobs for a stopped queue and keeps them: the user would wait in vain.
+  if (ippGetInteger(ippFindAttribute(r, "printer-state", IPP_TAG_ENUM), 0) == IPP_PSTATE_STOPPED)
+    throw ErrorCola(sCola, "está detenida");
+  EstadoCola estado;
   if (!PapelDeColeccion(ippGetCollection(ippFindAttribute(r, "media-col-default", IPP_TAG_BEGIN_COLLECTION), 0),
                         estado)) {
     // Only the paper's name ("iso_a4_210x297mm"): its size, without margins.

@@ -35,19 +35,18 @@ struct ColaElegida {
 ColaElegida gElegirCola();
 
 // The default paper of the queue and its unprintable margins, in millimetres; A4 without
-// margins when the queue does not say. bDetenida: the queue is stopped.
+// margins when the queue does not say.
 struct EstadoCola {
   QPageSize tamano{QPageSize::A4};
   QMarginsF margenes;
-  bool bDetenida = false;
 };
-// Throws ErrorEjecucion (the printer error) when the queue or its server is gone, or the
-// server does not answer in time.
+// Throws ErrorEjecucion (the printer error) when the queue or its server is gone, the queue is
+// stopped, or the server does not answer in time.
 EstadoCola gEstadoCola(const std::string& sCola);
 
 // Sends the PDF file sPdf to the queue as one job titled sTitulo, with the colour mode (1
 // monochrome, 2 colour) and the print quality (dots per inch) among the job's options. Throws
 // ErrorEjecucion (the printer error) when the server cannot be reached or does not answer in
-// time, the queue is gone or stopped, or it refuses the job.
+// time, the queue is gone, or it refuses the job.
 void gEnviarACola(const std::string& sCola, const QString& sPdf, const std::string& sTitulo, int16_t nModoColor,
                   int16_t nCalidad);

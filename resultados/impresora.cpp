@@ -92,7 +92,6 @@ class ImpresoraQt : public Impresora {
     if (!m_sCola.empty()) {
       // The queue as it is now: it may have gone, or been stopped, since it was chosen.
       cola = gEstadoCola(m_sCola);
-      if (cola->bDetenida) throw ErrorEjecucion(errores::cnErrorImpresora, "La impresora '" + m_sCola + "' está detenida");
     }
     const std::unique_ptr<QPrinter> pImpresora = ImpresoraPdf();
     QPrinter& impresora = *pImpresora;
