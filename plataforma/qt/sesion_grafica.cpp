@@ -4,22 +4,24 @@
 #include <cstdlib>
 #include <cstring>
 
-bool gbHaySesionGrafica(int argc, char* argv[], const std::function<std::string(const char*)>& fnEntorno) {
-  if (!fnEntorno("DISPLAY").empty() || !fnEntorno("WAYLAND_DISPLAY").empty()) return true;
-  if (!fnEntorno("QT_QPA_PLATFORM").empty()) return true;
+namespace {
+
+// Set and not empty.
+bool bDefinida(const char* sNombre) {
+  const char* sValor = std::getenv(sNombre);
+  return sValor != nullptr && *sValor != '\0';
+}
+
+}  // namespace
+
+bool gbHaySesionGrafica(int argc, char* argv[]) {
+  if (bDefinida("DISPLAY") || bDefinida("WAYLAND_DISPLAY") || bDefinida("QT_QPA_PLATFORM")) return true;
   // Qt takes "-platform name" and "--platform name".
   for (int i = 1; i < argc; ++i) {
     if (argv[i] != nullptr && (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0))
       return true;
   }
   return false;
-}
-
-bool gbHaySesionGrafica(int argc, char* argv[]) {
-  return gbHaySesionGrafica(argc, argv, [](const char* sNombre) {
-    const char* sValor = std::getenv(sNombre);
-    return std::string(sValor != nullptr ? sValor : "");
-  });
 }
 
 int gnSinSesionGrafica() {

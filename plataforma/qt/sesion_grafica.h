@@ -2,9 +2,6 @@
 // with English advice to reinstall it; the program says in Spanish what it needs and ends.
 #pragma once
 
-#include <functional>
-#include <string>
-
 // Told to a user who starts the program outside a graphical session.
 constexpr const char* csSinSesionGrafica =
     "Zarvelin necesita una sesión gráfica para mostrar sus ventanas y no ha encontrado ninguna "
@@ -12,8 +9,6 @@ constexpr const char* csSinSesionGrafica =
 
 // True when there is a session to show windows in, or when the user names Qt's platform
 // himself (-platform on the command line, QT_QPA_PLATFORM): Qt then does what he asked.
-// fnEntorno reads an environment variable (empty when it is not set).
-bool gbHaySesionGrafica(int argc, char* argv[], const std::function<std::string(const char*)>& fnEntorno);
 bool gbHaySesionGrafica(int argc, char* argv[]);
 
 // Writes the message to the error output and gives the exit code (1).

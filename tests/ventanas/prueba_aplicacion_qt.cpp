@@ -14,9 +14,11 @@
 #include <QVBoxLayout>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "EntornoPruebas.h"
 #include "plataforma/qt/menu_contextual.h"
 #include "plataforma/qt/sesion_grafica.h"
 #include "plataforma/qt/traduccion_qt.h"
@@ -122,10 +124,14 @@ TEST(SesionGrafica, SoloSinPantallaNiPlataformaSeNiega) {
     std::vector<char*> argv;
     for (auto& s : asArgumentos) argv.push_back(s.data());
     argv.push_back(nullptr);
-    const bool bHay = gbHaySesionGrafica(static_cast<int>(asArgumentos.size()), argv.data(), [&](const char* sNombre) {
+    const auto variable = [&](const char* sNombre) {
       const auto it = caso.entorno.find(sNombre);
-      return it == caso.entorno.end() ? std::string() : it->second;
-    });
+      return it == caso.entorno.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    const VariableEntorno x("DISPLAY", variable("DISPLAY"));
+    const VariableEntorno wayland("WAYLAND_DISPLAY", variable("WAYLAND_DISPLAY"));
+    const VariableEntorno plataforma("QT_QPA_PLATFORM", variable("QT_QPA_PLATFORM"));
+    const bool bHay = gbHaySesionGrafica(static_cast<int>(asArgumentos.size()), argv.data());
     std::string sCaso;
     for (const auto& [k, v] : caso.entorno) sCaso += k + "=" + v + " ";
     for (const auto& s : caso.argumentos) sCaso += s + " ";
