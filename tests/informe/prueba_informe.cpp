@@ -118,6 +118,9 @@ class Informe : public EstadoLimpio {
   std::string confirmacion(const fs::path& ruta) const {
     return "Los datos de la búsqueda han sido guardados correctamente en el fichero '" + ruta.string() + "'.";
   }
+  std::string aviso(const fs::path& ruta, const std::string& sMotivo) const {
+    return "No se han podido guardar los datos de la búsqueda en el fichero '" + ruta.string() + "': " + sMotivo;
+  }
 
   QTemporaryDir carpetas;
   fs::path casa;
@@ -326,7 +329,7 @@ TEST_F(Informe, FallosAlEscribir) {
   PrimeraBusqueda();
   std::unique_ptr<SocketLocal> socketEnInforme;
   const std::string sAnterior = "B\xFAsqueda\r\n    registro anterior\r\n";
-  const std::string sAviso = "No se han podido guardar los datos de la búsqueda en el fichero '" + informe().string() + "': ";
+  const std::string sAviso = aviso(informe(), "");
   const struct Caso {
     const char* nombre;
     std::function<void()> preparar;
@@ -440,8 +443,7 @@ TEST_F(Informe, TuberiaConNombre) {
   EXPECT_TRUE(sLeido.empty()) << "nothing is written into a FIFO";
   ASSERT_EQ(cuadros.vistos.size(), 1u);
   EXPECT_EQ(cuadros.vistos[0].icono, IconoCuadro::Exclamacion);
-  EXPECT_EQ(cuadros.vistos[0].texto, "No se han podido guardar los datos de la búsqueda en el fichero '" +
-                                         informe().string() + "': " + csNoEsFichero);
+  EXPECT_EQ(cuadros.vistos[0].texto, aviso(informe(), csNoEsFichero));
   EXPECT_EQ(fs::status(informe()).type(), fs::file_type::fifo);
 }
 
@@ -486,8 +488,7 @@ TEST_F(Informe, EnlacesEnLaCarpetaDelPrograma) {
     // Without root the "other user" is the user himself: his link in a shared folder.
     const char* sMotivo = c.bPuestoPorOtro && ::geteuid() != 0 ? casos[1].motivo : c.motivo;
     if (*sMotivo) {
-      EXPECT_EQ(cuadros.vistos[0].texto, "No se han podido guardar los datos de la búsqueda en el fichero '" +
-                                             enPrograma.string() + "': " + sMotivo)
+      EXPECT_EQ(cuadros.vistos[0].texto, aviso(enPrograma, sMotivo))
           << c.nombre;
       EXPECT_EQ(Leer(ajeno), sAjeno) << c.nombre << ": nothing written outside the folder";
     } else {
@@ -536,8 +537,7 @@ TEST_F(Informe, FicheroAjenoEnCarpetaCompartida) {
     ASSERT_EQ(cuadros.vistos.size(), 1u) << c.nombre;
     if (*c.motivo) {
       EXPECT_EQ(cuadros.vistos[0].icono, IconoCuadro::Exclamacion) << c.nombre;
-      EXPECT_EQ(cuadros.vistos[0].texto, "No se han podido guardar los datos de la búsqueda en el fichero '" +
-                                             enPrograma.string() + "': " + c.motivo)
+      EXPECT_EQ(cuadros.vistos[0].texto, aviso(enPrograma, c.motivo))
           << c.nombre;
       EXPECT_EQ(Leer(enPrograma), sAnterior) << c.nombre << ": nothing added to the other user's file";
     } else {
@@ -564,8 +564,7 @@ TEST_F(Informe, DiscoLleno) {
   cuadros.vistos.clear();
   gGuardarInforme();
   ASSERT_EQ(cuadros.vistos.size(), 1u);
-  EXPECT_EQ(cuadros.vistos[0].texto, "No se han podido guardar los datos de la búsqueda en el fichero '" +
-                                         enDisco.string() + "': el disco está lleno.");
+  EXPECT_EQ(cuadros.vistos[0].texto, aviso(enDisco, "el disco está lleno."));
   EXPECT_EQ(Leer(enDisco), sAnterior);
 }
 
