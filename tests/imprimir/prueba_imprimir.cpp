@@ -751,7 +751,8 @@ class ImprimirEnElSistema : public ImprimirPdf {
     gnPaso = 3;
   }
 
-  // Every box shown, answered in turn; OK for the confirmation.
+  // Every box shown, answered in turn, fAntes called before each error box is answered; OK for
+  // the confirmation.
   void responder(std::vector<int16_t> anRespuestas, std::function<void()> fAntes = nullptr) {
     gFijarRespondedorCuadros([this, anRespuestas, fAntes](IconoCuadro eIcono, BotonesCuadro eBotones, const std::string&,
                                                           const std::string& sTexto) mutable -> int16_t {
@@ -849,7 +850,7 @@ TEST_F(ImprimirEnElSistema, ServidorQueNoResponde) {
     ServidorEnEntorno servidor(mudo.direccion());
     RelojDeLaVentana reloj;
     cuadros.vistos.clear();
-    responder(c.respuestas);
+    for (const int16_t n : c.respuestas) cuadros.responder(n);
     bool bDialogo = false;
     imprimir(3, [&bDialogo](frmImpresora& d) {
       bDialogo = true;
@@ -1089,7 +1090,6 @@ TEST_F(ImprimirEnCups, ColaPerdidaConElDialogoAbierto) {
   for (const Caso& c : casos) {
     cuadros.vistos.clear();
     RelojDeLaVentana reloj;
-    responder({cnRespuestaCancelar});
     imprimir(3, [&c](frmImpresora& d) {
       c.perder();
       d.cmdAceptar->click();
