@@ -1,7 +1,6 @@
 #include "datos/bloqueo.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -38,26 +37,28 @@ std::string Titular(int fd) {
 
 }  // namespace
 
-BloqueoPreparacion::BloqueoPreparacion(const QString& sCarpeta,
-                                       const std::function<void(const std::string&)>& fEspera)
-    : ruta_(QFile::encodeName(sCarpeta + ".bloqueo")) {
-  const std::string sNombre = QFile::decodeName(ruta_).toStdString();
-  const QString sPadre = QFileInfo(QFile::decodeName(ruta_)).path();
+BloqueoPreparacion::BloqueoPreparacion(const QByteArray& carpeta,
+                                       const std::function<void(const std::string&)>& fEspera,
+                                       const QByteArray& compilacion)
+    : ruta_(carpeta + ".bloqueo") {
+  const std::string sNombre = ruta_.toStdString();
+  const std::string sCarpeta = carpeta.toStdString();
+  const QByteArray padre = ruta_.left(std::max<qsizetype>(1, ruta_.lastIndexOf('/')));
   const auto fallo = [&](const std::string& sMotivo) {
-    return std::runtime_error("no se puede bloquear " + sCarpeta.toStdString() + ": " + sMotivo);
+    return std::runtime_error("no se puede bloquear " + sCarpeta + ": " + sMotivo);
   };
   bool bAvisado = false;
   for (;;) {
     int fd = ::open(ruta_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
       const int nError = errno;
-      if (nError != EEXIST) throw fallo(gsMotivoCarpeta(sPadre, nError));
+      if (nError != EEXIST) throw fallo(gsMotivoCarpeta(padre, nError, compilacion));
       // Looked at before it is opened, so that a pipe cannot hold the tool in open().
       struct stat st {};
       if (::lstat(ruta_.constData(), &st) != 0) {
         const int nErrorVista = errno;
         if (nErrorVista == ENOENT) continue;  // given up meanwhile
-        throw fallo(sNombre + ": " + gsMotivoCarpeta(sPadre, nErrorVista));
+        throw fallo(sNombre + ": " + gsMotivoCarpeta(padre, nErrorVista, compilacion));
       }
       const std::string sAjeno = Ajeno(st);
       if (!sAjeno.empty()) throw fallo(sNombre + " " + sAjeno + ": no se toca; si sobra, hay que borrarlo a mano");
@@ -80,8 +81,8 @@ BloqueoPreparacion::BloqueoPreparacion(const QString& sCarpeta,
         throw fallo(sNombre + ": " + std::strerror(nError));
       }
       if (!bAvisado && fEspera) {
-        fEspera("esperando a que termine otra preparación de " + sCarpeta.toStdString() + " (la tiene " +
-                Titular(fd) + ", en " + sNombre + ")");
+        fEspera("esperando a que termine otra preparación de " + sCarpeta + " (la tiene " +
+                Titular(fd) + ", en " + sNombre + ")...");
       }
       bAvisado = true;
       int nBloqueo;

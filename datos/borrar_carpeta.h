@@ -2,8 +2,10 @@
 // met on the way is removed itself, never followed, so nothing outside the folder is lost.
 #pragma once
 
-#include <QString>
+#include <QByteArray>
+#include <string>
 
-// Removes the file, link or folder at sRuta with everything below it. True when it is gone
-// (or was not there); false when something could not be removed, and what could is gone.
-bool gbBorrarSinSeguirEnlaces(const QString& sRuta);
+// Removes the file, link or folder at ruta (its path as bytes) with everything below it.
+// Empty when it is gone (or was not there); otherwise why something could not be removed,
+// naming where, and what could is gone.
+std::string gsBorrarSinSeguirEnlaces(const QByteArray& ruta);

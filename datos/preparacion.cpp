@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdexcept>
 #include <vector>
 #include <sys/stat.h>
@@ -32,6 +36,8 @@ namespace {
 
 // Raise it whenever the files produced change for a reason the stamp cannot see.
 constexpr const char* csVersionDatos = "2";
+// How every stamp this tool writes begins: a folder whose SELLO.TXT begins so is one it made.
+constexpr const char* csInicioSello = "datos ";
 
 // Where every file comes from and under which licence, for whoever receives the folder.
 constexpr const char* csFuentesYLicencias =
@@ -65,7 +71,7 @@ std::string Cabecera(const FuentesDatos& fuentes, const QString& sHerramienta) {
   ficheros << sword.filePath(QString("mods.d/%1.conf").arg(csModuloReinaValera));
   const QDir modulo(sword.filePath(QString("modules/texts/ztext/") + csModuloReinaValera));
   for (const QString& sNombre : modulo.entryList(QDir::Files, QDir::Name)) ficheros << modulo.filePath(sNombre);
-  return std::string("datos ") + csVersionDatos + ", Qt " + qVersion() + ", SWORD " +
+  return std::string(csInicioSello) + csVersionDatos + ", Qt " + qVersion() + ", SWORD " +
          sword::SWVersion::currentVersion.getText() + "\n" + csFuentesYLicencias + gsDescribirFicheros(ficheros);
 }
 
@@ -136,7 +142,7 @@ size_t EscribirLexico(const QDir& info, const FuentesDatos& fuentes) {
 void CrearCarpeta(const QDir& carpeta, const QString& sNombre) {
   if (::mkdir(QFile::encodeName(carpeta.filePath(sNombre)).constData(), 0777) != 0) {
     throw std::runtime_error("no se pueden crear las carpetas en " + carpeta.path().toStdString() + ": " +
-                             gsMotivoCarpeta(carpeta.path(), errno));
+                             gsMotivoCarpeta(QFile::encodeName(carpeta.path()), errno));
   }
 }
 
@@ -196,22 +202,45 @@ std::string Desconfianza(const struct stat& enlace, const struct stat& carpeta) 
   return {};
 }
 
+// The path as the system takes it: absolute, without a trailing slash, with a "." or ".."
+// at its end resolved.
+QByteArray Absoluta(const QByteArray& dado) {
+  QByteArray ruta = dado;
+  if (!ruta.startsWith('/')) {
+    char* sActual = ::getcwd(nullptr, 0);
+    if (!sActual) throw std::runtime_error(std::string("no se puede saber la carpeta actual: ") + std::strerror(errno));
+    ruta = QByteArray(sActual) + '/' + ruta;
+    std::free(sActual);
+  }
+  while (ruta.size() > 1 && ruta.endsWith('/')) ruta.chop(1);
+  const QByteArray nombre = ruta.mid(ruta.lastIndexOf('/') + 1);
+  if (nombre.isEmpty() || nombre == "." || nombre == "..") {
+    char* sReal = ::realpath(ruta.constData(), nullptr);
+    if (!sReal) throw std::runtime_error(dado.toStdString() + ": " + std::strerror(errno));
+    ruta = sReal;
+    std::free(sReal);
+  }
+  return ruta;
+}
+
 // The folder to prepare. One reached through links is prepared where they lead, and the
 // links stay, when every link on the way is one the user can trust (see Desconfianza). A
 // link someone else could have put or changed is refused: following it would replace a
 // folder of their choosing.
-QString CarpetaDestino(const QString& sDestino) {
-  const QString sRuta = QFileInfo(sDestino).absoluteFilePath();
+QByteArray CarpetaDestino(const QByteArray& dado, const QByteArray& sRuta) {
   struct stat st {};
-  if (::lstat(QFile::encodeName(sRuta).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return sRuta;
+  if (::lstat(sRuta.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return sRuta;
   const auto noLleva = [&] {
-    return std::runtime_error(sDestino.toStdString() + " es un enlace que no lleva a ninguna carpeta");
+    return std::runtime_error(dado.toStdString() + " es un enlace que no lleva a ninguna carpeta: no se toca nada");
   };
   // From the folder of the first link, as the system reaches it, each name is looked at by
   // itself, so that every link on the way, in the last name or in a folder's, is met.
-  std::string sHecha = QFile::encodeName(QFileInfo(QFileInfo(sRuta).path()).canonicalFilePath()).toStdString();
-  if (sHecha.empty()) throw noLleva();
-  std::vector<std::string> pendientes{QFile::encodeName(QFileInfo(sRuta).fileName()).toStdString()};  // next last
+  const qsizetype nBarra = sRuta.lastIndexOf('/');
+  char* sReal = ::realpath(nBarra == 0 ? "/" : sRuta.left(nBarra).constData(), nullptr);
+  if (!sReal) throw noLleva();
+  std::string sHecha = sReal;
+  std::free(sReal);
+  std::vector<std::string> pendientes{sRuta.mid(nBarra + 1).toStdString()};  // next last
   int nEnlaces = 0;
   while (!pendientes.empty()) {
     const std::string sNombre = pendientes.back();
@@ -231,9 +260,7 @@ QString CarpetaDestino(const QString& sDestino) {
     if (::stat(sHecha.c_str(), &carpeta) != 0) throw noLleva();
     const std::string sMotivo = Desconfianza(enlace, carpeta);
     if (!sMotivo.empty()) {
-      const std::string sEnlace = QFile::decodeName(QByteArray::fromStdString(sSiguiente)).toStdString();
-      const std::string sCual = nEnlaces == 0 ? sDestino.toStdString()
-                                              : sDestino.toStdString() + " lleva a " + sEnlace + ", que";
+      const std::string sCual = nEnlaces == 0 ? dado.toStdString() : dado.toStdString() + " lleva a " + sSiguiente + ", que";
       throw std::runtime_error(sCual + " " + sMotivo + ": no se prepara la carpeta a la que lleva");
     }
     if (++nEnlaces > 40) throw noLleva();
@@ -243,15 +270,120 @@ QString CarpetaDestino(const QString& sDestino) {
     sDestinoEnlace.resize(static_cast<size_t>(nLargo));
     if (sDestinoEnlace[0] == '/') sHecha = "/";
     for (size_t nFin = sDestinoEnlace.size(); nFin != std::string::npos && nFin > 0;) {
-      const size_t nBarra = sDestinoEnlace.rfind('/', nFin - 1);
-      const size_t nInicio = nBarra == std::string::npos ? 0 : nBarra + 1;
+      const size_t nBarraEnlace = sDestinoEnlace.rfind('/', nFin - 1);
+      const size_t nInicio = nBarraEnlace == std::string::npos ? 0 : nBarraEnlace + 1;
       pendientes.push_back(sDestinoEnlace.substr(nInicio, nFin - nInicio));
-      nFin = nBarra;
+      nFin = nBarraEnlace;
     }
   }
   if (::stat(sHecha.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw noLleva();
-  return QFile::decodeName(QByteArray::fromStdString(sHecha));
+  return QByteArray::fromStdString(sHecha);
 }
+
+// Only a folder that does not exist, an empty one or one this tool prepared (its stamp)
+// may be prepared: anything else would be replaced by the data, and what was there lost.
+// sNombrada is how the messages name it.
+void ComprobarDestino(const QByteArray& destino, const std::string& sNombrada) {
+  const std::string sNoSeToca = ": no se toca nada. Solo se prepara una carpeta que no existe, una vacía o una que "
+                                "ya preparó esta herramienta (con su " + std::string(csFicheroSello) + ")";
+  struct stat st {};
+  if (::lstat(destino.constData(), &st) != 0) {
+    const int nError = errno;
+    if (nError == ENOENT) return;
+    throw std::runtime_error("no se puede ver " + sNombrada + ": " +
+                             (nError == ENOTDIR  ? std::string("una carpeta del camino es un fichero")
+                              : nError == EACCES ? std::string("no hay permiso para entrar en una carpeta del camino")
+                                                 : std::strerror(nError)));
+  }
+  if (S_ISREG(st.st_mode)) throw std::runtime_error(sNombrada + " es un fichero, no una carpeta" + sNoSeToca);
+  if (!S_ISDIR(st.st_mode)) throw std::runtime_error(sNombrada + " no es una carpeta" + sNoSeToca);
+  const int fd = ::open(destino.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  DIR* carpeta = fd < 0 ? nullptr : ::fdopendir(fd);
+  if (!carpeta) {
+    const int nError = errno;
+    if (fd >= 0) ::close(fd);
+    throw std::runtime_error("no se puede ver qué hay en " + sNombrada + ": " +
+                             (nError == EACCES ? std::string("no hay permiso para leerla") : std::strerror(nError)));
+  }
+  bool bVacia = true;
+  while (const dirent* entrada = ::readdir(carpeta)) {
+    if (std::strcmp(entrada->d_name, ".") != 0 && std::strcmp(entrada->d_name, "..") != 0) {
+      bVacia = false;
+      break;
+    }
+  }
+  bool bSello = false;
+  if (!bVacia) {
+    const int fdSello = ::openat(::dirfd(carpeta), csFicheroSello, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat sello {};
+    char aInicio[8] = {};
+    const size_t nInicio = std::strlen(csInicioSello);
+    bSello = fdSello >= 0 && ::fstat(fdSello, &sello) == 0 && S_ISREG(sello.st_mode) &&
+             ::read(fdSello, aInicio, nInicio) == static_cast<ssize_t>(nInicio) &&
+             std::memcmp(aInicio, csInicioSello, nInicio) == 0;
+    if (fdSello >= 0) ::close(fdSello);
+  }
+  ::closedir(carpeta);
+  if (!bVacia && !bSello) {
+    throw std::runtime_error(sNombrada + " no es una carpeta de datos de esta herramienta: tiene otras cosas y no su " +
+                             csFicheroSello + sNoSeToca);
+  }
+}
+
+// Creates the folder and those above it that are missing.
+void CrearCamino(const QByteArray& carpeta, const QByteArray& compilacion) {
+  for (qsizetype nBarra = carpeta.indexOf('/', 1);; nBarra = carpeta.indexOf('/', nBarra + 1)) {
+    const QByteArray parte = nBarra < 0 ? carpeta : carpeta.left(nBarra);
+    if (::mkdir(parte.constData(), 0777) != 0 && errno != EEXIST) {
+      const qsizetype nArriba = parte.lastIndexOf('/');
+      throw std::runtime_error("no se puede crear " + parte.toStdString() + ": " +
+                               gsMotivoCarpeta(nArriba == 0 ? QByteArray("/") : parte.left(nArriba), errno, compilacion));
+    }
+    if (nBarra < 0) break;
+  }
+}
+
+// A folder for Qt's file classes, which take paths as text. A path whose bytes are not text
+// (a name in another encoding) would come back from the text as other bytes, and the data
+// would go to another folder: such a folder is reached through the system's name for it
+// while it is open, and messages get its own path back.
+class CarpetaQt {
+ public:
+  explicit CarpetaQt(const QByteArray& ruta) : ruta_(ruta) {
+    if (QFile::encodeName(QFile::decodeName(ruta)) == ruta) {
+      sRuta_ = QFile::decodeName(ruta);
+      return;
+    }
+    fd_ = ::open(ruta.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ >= 0) sRuta_ = QString("/proc/self/fd/%1").arg(fd_);
+  }
+  ~CarpetaQt() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  CarpetaQt(const CarpetaQt&) = delete;
+  CarpetaQt& operator=(const CarpetaQt&) = delete;
+  // Empty when the folder cannot be reached.
+  const QString& ruta() const { return sRuta_; }
+  std::string Mensaje(std::string sMensaje) const {
+    if (fd_ < 0) return sMensaje;
+    const std::string sAlias = sRuta_.toStdString();
+    for (size_t n = sMensaje.find(sAlias); n != std::string::npos; n = sMensaje.find(sAlias, n)) {
+      const size_t nFin = n + sAlias.size();
+      if (nFin < sMensaje.size() && std::isdigit(static_cast<unsigned char>(sMensaje[nFin]))) {
+        n = nFin;
+        continue;
+      }
+      sMensaje.replace(n, sAlias.size(), ruta_.toStdString());
+      n += static_cast<size_t>(ruta_.size());
+    }
+    return sMensaje;
+  }
+
+ private:
+  QByteArray ruta_;
+  QString sRuta_;
+  int fd_ = -1;
+};
 
 }  // namespace
 
@@ -262,43 +394,81 @@ FuentesDatos gFuentesInstaladas() {
   return fuentes;
 }
 
-ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& fuentes, const QString& sHerramienta,
-                                  const std::function<void(const std::string&)>& fEspera) {
-  const QFileInfo destino(CarpetaDestino(sDestino));
-  const QDir padre = destino.absoluteDir();
-  if (!padre.mkpath(".")) throw std::runtime_error("no se puede crear " + padre.path().toStdString());
+ResumenPreparacion gPrepararDatos(const QByteArray& dado, const FuentesDatos& fuentes, const QString& sHerramienta,
+                                  const std::function<void(const std::string&)>& fAviso) {
+  const QByteArray absoluta = Absoluta(dado);
+  const QByteArray destino = CarpetaDestino(dado, absoluta);
+  const qsizetype nBarra = destino.lastIndexOf('/');
+  const QByteArray padre = nBarra == 0 ? QByteArray("/") : destino.left(nBarra);
+  const QByteArray nombre = destino.mid(nBarra + 1);
+  const std::string sNombrada =
+      destino == absoluta ? dado.toStdString() : dado.toStdString() + " (lleva a " + destino.toStdString() + ")";
+  if (nombre.isEmpty()) throw std::runtime_error(sNombrada + " no es una carpeta de datos: no se toca nada");
+  // Looked at before anything is made beside it, and again once the lock is taken: another
+  // run may have changed it meanwhile.
+  ComprobarDestino(destino, sNombrada);
+  const QByteArray compilacion = QFile::encodeName(QFileInfo(sHerramienta).absolutePath());
+  CrearCamino(padre, compilacion);
 
-  const BloqueoPreparacion bloqueo(destino.absoluteFilePath(), fEspera);
+  const BloqueoPreparacion bloqueo(destino, fAviso, compilacion);
+  ComprobarDestino(destino, sNombrada);
 
   // Leftovers of runs that were killed before they could clean up, removed on every run,
   // also when the folder is current. Others may write to the parent folder: whatever bears
-  // such a name is removed, a link as itself.
-  const QString sPrefijo = destino.fileName() + ".preparando-";
-  for (const QString& sResto : padre.entryList({sPrefijo + "*"}, QDir::AllEntries | QDir::Hidden | QDir::System)) {
-    gbBorrarSinSeguirEnlaces(padre.filePath(sResto));
+  // such a name is removed, a link as itself. One that cannot be removed (another user's, a
+  // folder made read-only) is named with the reason, every time.
+  const QByteArray prefijo = nombre + ".preparando-";
+  QByteArrayList restos;
+  if (DIR* carpeta = ::opendir(padre.constData())) {
+    while (const dirent* entrada = ::readdir(carpeta)) {
+      if (QByteArray(entrada->d_name).startsWith(prefijo)) restos << (nBarra == 0 ? "" : padre) + '/' + entrada->d_name;
+    }
+    ::closedir(carpeta);
+  }
+  for (const QByteArray& resto : restos) {
+    const std::string sMotivo = gsBorrarSinSeguirEnlaces(resto);
+    if (!sMotivo.empty() && fAviso) {
+      fAviso("no se puede borrar " + resto.toStdString() + ", resto de una preparación interrumpida (" + sMotivo +
+             "): queda ahí hasta que se borre a mano");
+    }
   }
 
   const std::string sCabecera = Cabecera(fuentes, sHerramienta);
-  if (gbCarpetaAlDia(destino.filePath(), sCabecera)) return ResumenPreparacion{true, {}};
+  struct stat st {};
+  if (::lstat(destino.constData(), &st) == 0) {
+    const CarpetaQt actual(destino);
+    if (!actual.ruta().isEmpty() && gbCarpetaAlDia(actual.ruta(), sCabecera)) return ResumenPreparacion{true, {}, 0};
+  }
 
-  QTemporaryDir temporal(padre.filePath(sPrefijo + "XXXXXX"));
-  if (!temporal.isValid()) throw std::runtime_error("no se puede crear una carpeta temporal en " + padre.path().toStdString());
+  QByteArray temporal = (nBarra == 0 ? QByteArray() : padre) + '/' + prefijo + "XXXXXX";
+  if (!::mkdtemp(temporal.data())) {
+    throw std::runtime_error("no se puede crear una carpeta temporal en " + padre.toStdString() + ": " +
+                             gsMotivoCarpeta(padre, errno, compilacion));
+  }
   // Removed at the end, whatever happens, without following a link: after the exchange it
   // holds the old folder.
-  temporal.setAutoRemove(false);
   const struct Borrar {
-    QString sRuta;
-    ~Borrar() { gbBorrarSinSeguirEnlaces(sRuta); }
-  } borrar{temporal.path()};
+    QByteArray ruta;
+    ~Borrar() { gsBorrarSinSeguirEnlaces(ruta); }
+  } borrar{temporal};
   // A temporary folder is private; the data folder is an ordinary one, as the user's umask
   // makes new folders. Never its parent's: under a world-writable parent (/tmp) anyone could
   // then change the letters.
   const mode_t nMascara = ::umask(0);
   ::umask(nMascara);
-  if (::chmod(QFile::encodeName(temporal.path()).constData(), 0777 & ~nMascara) != 0)
-    throw std::runtime_error("no se pueden fijar los permisos de " + temporal.path().toStdString());
-  const ResumenPreparacion resumen = PrepararEn(QDir(temporal.path()), fuentes);
-  gEscribirSello(temporal.path(), sCabecera);
-  gColocarCarpeta(temporal.path(), destino.filePath());
+  if (::chmod(temporal.constData(), 0777 & ~nMascara) != 0)
+    throw std::runtime_error("no se pueden fijar los permisos de " + temporal.toStdString());
+  ResumenPreparacion resumen;
+  {
+    const CarpetaQt nueva(temporal);
+    try {
+      if (nueva.ruta().isEmpty()) throw std::runtime_error("no se puede abrir " + temporal.toStdString());
+      resumen = PrepararEn(QDir(nueva.ruta()), fuentes);
+      gEscribirSello(nueva.ruta(), sCabecera);
+    } catch (const std::runtime_error& e) {
+      throw std::runtime_error(nueva.Mensaje(e.what()));
+    }
+  }
+  gColocarCarpeta(temporal, destino);
   return resumen;
 }

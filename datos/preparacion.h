@@ -23,14 +23,20 @@ struct ResumenPreparacion {
   size_t nEntradasLexico = 0;            // headwords on the lexicon's pages, when prepared
 };
 
-// Makes sDestino a complete, current data folder. The folder is built beside it under a
-// temporary name and then put in its place (see gColocarCarpeta), so an interrupted run
-// leaves the old folder as it was; nothing is done when the stamp shows the folder current.
-// A sDestino reached through links is prepared in the folder they lead to when each link is
-// the user's or root's, in a folder others cannot change; otherwise it is refused. One run at
-// a time per folder: a run that must wait for another tells fEspera so first. Leftovers of
-// killed runs are removed on every run, without following links.
-// sHerramienta is the preparing executable: a rebuilt tool prepares the data again. Needs a
-// QGuiApplication (the pictures draw text). Throws std::runtime_error on failure.
-ResumenPreparacion gPrepararDatos(const QString& sDestino, const FuentesDatos& fuentes, const QString& sHerramienta,
-                                  const std::function<void(const std::string&)>& fEspera = {});
+// Makes destino (a path as bytes, as given: a name that is not valid text is used as it is)
+// a complete, current data folder. Only a folder that does not exist, an empty folder or a
+// data folder this tool prepared (it has its SELLO.TXT) is prepared; anything else (a folder
+// with other things, a file) is refused and nothing is touched. The folder is built beside it
+// under a temporary name and then put in its place (see gColocarCarpeta, which keeps what the
+// program wrote into it as it is), so an interrupted run leaves the old folder as it was;
+// nothing is done when the stamp shows the folder current. A destino reached through links
+// is prepared in the folder they lead to when each link is the user's or root's, in a folder
+// others cannot change; otherwise it is refused. One run at a time per folder. Leftovers of
+// killed runs are removed on every run, without following links. fAviso is told at once what
+// the run has to say before it ends: that it waits for another run, a leftover it cannot
+// remove and why.
+// sHerramienta is the preparing executable: a rebuilt tool prepares the data again, and its
+// folder is the build folder that an error message may tell how to give back to the user.
+// Needs a QGuiApplication (the pictures draw text). Throws std::runtime_error on failure.
+ResumenPreparacion gPrepararDatos(const QByteArray& destino, const FuentesDatos& fuentes, const QString& sHerramienta,
+                                  const std::function<void(const std::string&)>& fAviso = {});

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,18 +59,82 @@ Salida Preparar(const QString& sDestino, int nMilisegundos = 600'000) {
   return Esperar(proceso, nMilisegundos);
 }
 
-// The tool run as the user SinPrivilegios drops to; its output goes through the file sSalida.
-Salida PrepararSinPrivilegios(const SinPrivilegios& otro, const std::string& sDestino, const std::string& sSalida) {
-  Salida salida;
-  salida.nCodigo = otro.ejecutar([&] {
-    ::unsetenv("XDG_RUNTIME_DIR");  // the tests' own is not that user's
-    const int nEstado = std::system(("exec '" + std::string(ZV_PREPARAR_DATOS) + "' '" + sDestino + "' >'" + sSalida +
-                                     "' 2>&1").c_str());
-    return WIFEXITED(nEstado) ? WEXITSTATUS(nEstado) : 253;
-  });
-  QFile fichero(QString::fromStdString(sSalida));
-  if (fichero.open(QIODevice::ReadOnly)) salida.sTexto = QString::fromLocal8Bit(fichero.readAll());
-  return salida;
+// The executable sHerramienta run in the folder sCarpeta with these arguments, bytes as a
+// shell passes them (a name that is not text stays as it is). What it writes goes to the
+// files sSalida and sErrores. Its exit code, -1 when it did not end by itself.
+int Ejecutar(const std::string& sHerramienta, const std::vector<std::string>& argumentos, const std::string& sCarpeta,
+             const std::string& sSalida, const std::string& sErrores) {
+  std::vector<char*> argv{const_cast<char*>(sHerramienta.c_str())};
+  for (const std::string& sArgumento : argumentos) argv.push_back(const_cast<char*>(sArgumento.c_str()));
+  argv.push_back(nullptr);
+  const pid_t hijo = ::fork();
+  if (hijo < 0) return -1;
+  if (hijo == 0) {
+    const int fdSalida = ::open(sSalida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int fdErrores = ::open(sErrores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fdSalida < 0 || fdErrores < 0 || ::dup2(fdSalida, 1) < 0 || ::dup2(fdErrores, 2) < 0 ||
+        ::chdir(sCarpeta.c_str()) != 0)
+      ::_exit(126);
+    ::execv(sHerramienta.c_str(), argv.data());
+    ::_exit(127);
+  }
+  int nEstado = 0;
+  while (::waitpid(hijo, &nEstado, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(nEstado) ? WEXITSTATUS(nEstado) : -1;
+}
+
+// A run of the tool (by default the one built; sHerramienta names a copy) from the folder
+// sCarpeta, as the current user or, with otro, as the user SinPrivilegios drops to.
+struct SalidaOrden {
+  int nCodigo = -1;
+  QByteArray salida, errores;
+  std::string Todo() const { return "salida: " + salida.toStdString() + "\nerrores: " + errores.toStdString(); }
+};
+SalidaOrden Orden(const std::vector<std::string>& argumentos, const std::string& sCarpeta,
+                  const std::string& sHerramienta = ZV_PREPARAR_DATOS, const SinPrivilegios* otro = nullptr) {
+  QTemporaryDir salidas;
+  if (otro) otro->ceder(salidas.path().toStdString());
+  const std::string sSalida = salidas.filePath("salida").toStdString();
+  const std::string sErrores = salidas.filePath("errores").toStdString();
+  SalidaOrden orden;
+  if (otro) {
+    orden.nCodigo = otro->ejecutar([&] {
+      ::unsetenv("XDG_RUNTIME_DIR");  // the tests' own is not that user's
+      return Ejecutar(sHerramienta, argumentos, sCarpeta, sSalida, sErrores);
+    });
+  } else {
+    orden.nCodigo = Ejecutar(sHerramienta, argumentos, sCarpeta, sSalida, sErrores);
+  }
+  for (const auto& [sFichero, bytes] : {std::pair{sSalida, &orden.salida}, std::pair{sErrores, &orden.errores}}) {
+    QFile fichero(QString::fromStdString(sFichero));
+    if (fichero.open(QIODevice::ReadOnly)) *bytes = fichero.readAll();
+  }
+  return orden;
+}
+
+// Everything below a folder as the system holds it, links not followed: for each entry its
+// kind, owner, permissions and date, and where a link leads or what a file holds.
+std::map<std::string, std::string> Instantanea(const std::filesystem::path& raiz) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> entradas;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(raiz)) {
+    struct stat st {};
+    if (::lstat(e.path().c_str(), &st) != 0) {
+      entradas[e.path().string()] = "?";
+      continue;
+    }
+    std::string s = std::to_string(st.st_mode) + " " + std::to_string(st.st_uid) + " " +
+                    std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    if (S_ISLNK(st.st_mode)) s += " -> " + fs::read_symlink(e.path()).string();
+    if (S_ISREG(st.st_mode)) {
+      std::ifstream fichero(e.path(), std::ios::binary);
+      s += " " + std::string(std::istreambuf_iterator<char>(fichero), {});
+    }
+    entradas[fs::relative(e.path(), raiz).string()] = s;
+  }
+  return entradas;
 }
 
 // A folder's files by relative path, with their contents.
@@ -158,7 +223,7 @@ TEST_F(Preparacion, DescripcionDeLasFuentesCambiaConEllas) {
 
 TEST_F(Preparacion, ColocarSinCarpetaAnteriorRenombra) {
   Escribir("NUEVA/BIBLIA/PENTA.H", "nuevo");
-  gColocarCarpeta(Ruta("NUEVA"), Ruta("DATOS"));
+  gColocarCarpeta(QFile::encodeName(Ruta("NUEVA")), QFile::encodeName(Ruta("DATOS")));
   EXPECT_EQ(Leer("DATOS/BIBLIA/PENTA.H"), "nuevo");
   EXPECT_FALSE(QFileInfo::exists(Ruta("NUEVA")));
 }
@@ -168,11 +233,62 @@ TEST_F(Preparacion, ColocarConservaLoQueLaNuevaNoTrae) {
   Escribir("DATOS/INFO/ORM.INI", "[AYUDA]\r\nSTARTUP=N\r\n");
   Escribir("DATOS/AYUDA/AYUDA_00.RTF", "{\\rtf1}");
   Escribir("NUEVA/BIBLIA/PENTA.H", "nuevo");
-  gColocarCarpeta(Ruta("NUEVA"), Ruta("DATOS"));
+  gColocarCarpeta(QFile::encodeName(Ruta("NUEVA")), QFile::encodeName(Ruta("DATOS")));
   EXPECT_EQ(Leer("DATOS/BIBLIA/PENTA.H"), "nuevo");
   EXPECT_EQ(Leer("DATOS/INFO/ORM.INI"), "[AYUDA]\r\nSTARTUP=N\r\n");
   EXPECT_EQ(Leer("DATOS/AYUDA/AYUDA_00.RTF"), "{\\rtf1}");
   EXPECT_EQ(Leer("NUEVA/BIBLIA/PENTA.H"), "viejo");  // the old folder, for the caller to remove
+}
+
+// In the old folder, a file of another user's (the settings written by the program run as
+// root) cannot get a second name from this user: it is copied with its permissions and dates,
+// and another user's link is made again as a link. Nothing becomes a copy of what a link
+// leads to.
+TEST(PreparacionColocar, LoDeOtroUsuarioSeCopiaTalCual) {
+  namespace fs = std::filesystem;
+  if (::geteuid() != 0) GTEST_SKIP() << "poner ficheros de otro usuario requiere ser root";
+  const SinPrivilegios otro;
+  if (!otro.disponible()) GTEST_SKIP() << otro.motivo();
+  QTemporaryDir temporal;
+  const fs::path raiz = temporal.path().toStdString();
+  fs::create_directories(raiz / "DATOS" / "INFO");
+  fs::create_directories(raiz / "NUEVA" / "BIBLIA");
+  std::ofstream(raiz / "NUEVA" / "BIBLIA" / "PENTA.H") << "nuevo";
+  std::ofstream(raiz / "DATOS" / "INFO" / "ORM.INI") << "[AYUDA]\r\nSTARTUP=N\r\n";
+  fs::permissions(raiz / "DATOS" / "INFO" / "ORM.INI", fs::perms::owner_read | fs::perms::owner_write |
+                                                            fs::perms::group_read | fs::perms::others_read);
+  fs::create_symlink("ORM.INI", raiz / "DATOS" / "INFO" / "ENLACE.INI");
+  const struct timespec aFechas[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+  for (const char* sRuta : {"DATOS/INFO/ORM.INI", "DATOS/INFO/ENLACE.INI"})
+    ASSERT_EQ(::utimensat(AT_FDCWD, (raiz / sRuta).c_str(), aFechas, AT_SYMLINK_NOFOLLOW), 0);
+  // All but the two files of root's are the user's.
+  for (const char* sRuta : {"", "DATOS", "DATOS/INFO", "NUEVA", "NUEVA/BIBLIA", "NUEVA/BIBLIA/PENTA.H"})
+    otro.ceder(raiz / sRuta);
+  const int nCodigo = otro.ejecutar([&] {
+    try {
+      gColocarCarpeta(QFile::encodeName(QString::fromStdString((raiz / "NUEVA").string())),
+                      QFile::encodeName(QString::fromStdString((raiz / "DATOS").string())));
+      return 0;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 1;
+    }
+  });
+  ASSERT_EQ(nCodigo, 0) << otro.descripcion();
+  const fs::path info = raiz / "DATOS" / "INFO";
+  std::ifstream fichero(info / "ORM.INI", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(fichero), {}), "[AYUDA]\r\nSTARTUP=N\r\n");
+  struct stat ajustes {}, enlace {};
+  ASSERT_EQ(::lstat((info / "ORM.INI").c_str(), &ajustes), 0);
+  EXPECT_TRUE(S_ISREG(ajustes.st_mode));
+  EXPECT_EQ(ajustes.st_mode & 07777, 0644u);
+  EXPECT_EQ(ajustes.st_mtim.tv_sec, 1'000'000'000);
+  ASSERT_EQ(::lstat((info / "ENLACE.INI").c_str(), &enlace), 0);
+  EXPECT_TRUE(S_ISLNK(enlace.st_mode));
+  EXPECT_EQ(fs::read_symlink(info / "ENLACE.INI"), "ORM.INI");
+  EXPECT_EQ(enlace.st_mtim.tv_sec, 1'000'000'000);
+  std::ifstream nuevo(raiz / "DATOS" / "BIBLIA" / "PENTA.H");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(nuevo), {}), "nuevo");
 }
 
 // A disk that fills up while the tool writes its last files: at every point of each, the run
@@ -189,10 +305,10 @@ TEST(PreparacionDiscoLleno, FallaYConservaLaCarpetaAnterior) {
     completa = LeerArbol(sDatos);
   }
   // The old folder is complete but comes from an older preparation: its stamp differs, so
-  // the tool prepares it again. With the program's settings in it, they are copied into the
-  // new folder last.
+  // the tool prepares it again. With the program's settings in it, they are kept in the new
+  // folder last, as a second name of the same file: that takes no room.
   Arbol antigua = completa;
-  antigua["SELLO.TXT"].prepend("antigua ");
+  antigua["SELLO.TXT"].insert(std::strlen("datos "), "0");
   const QByteArray ajustes = "[AYUDA]\r\nSTARTUP=N\r\n";
   Arbol antiguaConAjustes = antigua, completaConAjustes = completa;
   antiguaConAjustes["INFO/ORM.INI"] = completaConAjustes["INFO/ORM.INI"] = ajustes;
@@ -202,6 +318,7 @@ TEST(PreparacionDiscoLleno, FallaYConservaLaCarpetaAnterior) {
     uint64_t nLibres;
     const Arbol& antigua;
     const Arbol& completa;
+    bool bCabe = false;  // the new files fit: the run must succeed
   };
   std::vector<Caso> casos;
   // The space the run takes before each of its last files, in pages: the lock, then every
@@ -219,8 +336,9 @@ TEST(PreparacionDiscoLleno, FallaYConservaLaCarpetaAnterior) {
     casos.push_back({sUltimo.toStdString(), (nAntes + paginas(completa.at(sUltimo)) / 2) * nPagina, antigua, completa});
     nAntes += paginas(completa.at(sUltimo));
   }
-  casos.push_back({"INFO/ORM.INI", nAntes * nPagina, antiguaConAjustes, completaConAjustes});
-  casos.push_back({"", (nAntes + 16) * nPagina, antiguaConAjustes, completaConAjustes});  // room enough
+  // Room for the new files and nothing more: the settings still reach the new folder.
+  casos.push_back({"INFO/ORM.INI", nAntes * nPagina, antiguaConAjustes, completaConAjustes, true});
+  casos.push_back({"", (nAntes + 16) * nPagina, antiguaConAjustes, completaConAjustes, true});  // room enough
 
   // Four runs at a time, each on a disk of its own.
   constexpr size_t cnALaVez = 4;
@@ -245,10 +363,12 @@ TEST(PreparacionDiscoLleno, FallaYConservaLaCarpetaAnterior) {
       const Caso& caso = casos[i];
       const DiscoPequeno& disco = *discos[i - nPrimero];
       const Salida salida = Esperar(*procesos[i - nPrimero]);
-      const std::string sCaso = (caso.sCorte.empty() ? "sin corte" : caso.sCorte + " cortado") + ": " +
-                                salida.sTexto.toStdString();
+      const std::string sCaso = (caso.sCorte.empty() ? "sin corte"
+                                 : caso.bCabe    ? "sin sitio para " + caso.sCorte
+                                                 : caso.sCorte + " cortado") +
+                                ": " + salida.sTexto.toStdString();
       const Arbol despues = LeerArbol(QString::fromStdString((disco.ruta() / "DATOS").string()));
-      if (caso.sCorte.empty()) {
+      if (caso.bCabe) {
         EXPECT_EQ(salida.nCodigo, 0) << sCaso;
         EXPECT_TRUE(salida.sTexto.contains("preparada")) << sCaso;
       } else {
@@ -317,7 +437,9 @@ TEST(PreparacionEnlaces, NadaFueraDeLasCarpetas) {
   EXPECT_TRUE(fs::is_symlink(padre / "DATOS"));
 
   fs::remove_all(padre / "DATOS");
+  // A data folder of an older preparation, with the program's settings.
   fs::create_directories(propia / "REAL" / "INFO");
+  std::ofstream(propia / "REAL" / "SELLO.TXT") << "datos 0\n--\n";
   std::ofstream(propia / "REAL" / "INFO" / "ORM.INI") << "[AYUDA]\nSTARTUP=N\n";
   fs::create_directory_symlink(propia / "REAL", padre / "DATOS");
   salida = Preparar(sDatos);
@@ -531,32 +653,249 @@ TEST_F(PreparacionAlDia, Bloqueo) {
   }
 }
 
-// A folder the user may not write to: the message gives the reason, and for a folder of
-// root's (a build/ left by ./ejecutar.sh run as root) says so.
+// A folder the user may not write to: the message names it and gives the reason. Only the
+// tool's own build folder, left to root by ./ejecutar.sh run as root, gets the order that
+// gives it back: the same order on any other folder of root's (/usr, /) would break the
+// system.
 TEST(PreparacionSinPermiso, DiceElMotivo) {
+  namespace fs = std::filesystem;
   const SinPrivilegios otro;
   if (!otro.disponible()) GTEST_SKIP() << otro.motivo();
-  QTemporaryDir temporal, salidas;
-  namespace fs = std::filesystem;
-  fs::permissions(temporal.path().toStdString(), fs::perms::owner_all | fs::perms::others_exec);
-  const fs::path build = fs::path(temporal.path().toStdString()) / "build";
+  QTemporaryDir temporal;
+  const fs::path raiz = temporal.path().toStdString();
+  fs::permissions(raiz, fs::perms::owner_all | fs::perms::others_exec);
+  const fs::path build = raiz / "build", otra = raiz / "otra";
   fs::create_directory(build);
-  fs::permissions(build, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-  otro.ceder(salidas.path().toStdString());
-  const Salida salida =
-      PrepararSinPrivilegios(otro, (build / "DATOS").string(), salidas.filePath("salida.txt").toStdString());
-  fs::permissions(build, fs::perms::owner_all);
-  const std::string sTexto = salida.sTexto.toStdString() + " (" + otro.descripcion() + ")";
-  EXPECT_NE(salida.nCodigo, 0) << sTexto;
-  EXPECT_TRUE(salida.sTexto.contains(QString::fromStdString("no se puede bloquear " + (build / "DATOS").string() +
-                                                            ": no hay permiso para escribir en " + build.string())))
-      << sTexto;
-  if (::geteuid() == 0) {
-    EXPECT_TRUE(salida.sTexto.contains(QString::fromStdString(", que es del usuario root"))) << sTexto;
-    EXPECT_TRUE(salida.sTexto.contains(QString::fromStdString("sudo chown -R nobody: " + build.string()))) << sTexto;
+  fs::create_directory(otra);
+  // A copy of the tool in its build folder, as cmake leaves it.
+  const fs::path herramienta = build / "preparar_datos";
+  fs::copy_file(ZV_PREPARAR_DATOS, herramienta);
+  const auto soloLectura = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(herramienta, soloLectura);
+  for (const fs::path& carpeta : {build, otra}) fs::permissions(carpeta, soloLectura);
+  const struct Devolver {
+    std::vector<fs::path> carpetas;
+    ~Devolver() {
+      for (const fs::path& carpeta : carpetas) fs::permissions(carpeta, fs::perms::owner_all);
+    }
+  } devolver{{build, otra}};
+
+  for (const fs::path& carpeta : {build, otra}) {
+    SCOPED_TRACE(carpeta.string());
+    const SalidaOrden salida = Orden({(carpeta / "DATOS").string()}, raiz.string(), herramienta.string(), &otro);
+    const QByteArray errores = salida.errores;
+    const std::string sTexto = salida.Todo() + " (" + otro.descripcion() + ")";
+    EXPECT_EQ(salida.nCodigo, 1) << sTexto;
+    EXPECT_TRUE(errores.contains(QByteArray::fromStdString("no se puede bloquear " + (carpeta / "DATOS").string() +
+                                                           ": no hay permiso para escribir en " + carpeta.string())))
+        << sTexto;
+    if (::geteuid() == 0) {
+      EXPECT_TRUE(errores.contains(", que es del usuario root")) << sTexto;
+    }
+    if (carpeta == build && ::geteuid() == 0) {
+      EXPECT_TRUE(errores.contains(QByteArray::fromStdString("sudo chown -R nobody: " + build.string()))) << sTexto;
+    }
+    if (carpeta == otra) {
+      EXPECT_FALSE(errores.contains("chown")) << sTexto;
+    }
+    EXPECT_FALSE(fs::exists(carpeta / "DATOS"));
   }
-  EXPECT_FALSE(fs::exists(build / "DATOS"));
+}
+
+// What the tool is pointed at. It prepares only a folder that does not exist, an empty one or
+// one it prepared itself (its stamp); anything else, however it is reached, is refused with
+// the reason and left exactly as it was, with nothing made beside it. In a folder it
+// prepared, what the program or the user put there stays as it is: a link as a link, dates
+// and all. The name is used as given, also one that is not text.
+TEST(PreparacionDestinos, SoloUnaCarpetaVaciaONuevaOLaSuya) {
+  namespace fs = std::filesystem;
+  QTemporaryDir temporal;
+  const fs::path raiz = fs::canonical(temporal.path().toStdString());
+  const struct Borrar {
+    fs::path raiz;
+    ~Borrar() { fs::remove_all(raiz); }  // names that are not text, which QTemporaryDir cannot remove
+  } borrar{raiz};
+  // A user's folder of documents: a letter, an empty folder, a link to a file and one to a
+  // folder.
+  const auto documentos = [](const fs::path& carpeta) {
+    fs::create_directories(carpeta / "vacia");
+    std::ofstream(carpeta / "carta.txt") << "Querida Ana:";
+    fs::create_symlink(carpeta / "carta.txt", carpeta / "enlace_carta");
+    fs::create_directory_symlink("/usr/share/doc", carpeta / "enlace_doc");
+  };
+  // A data folder of an older preparation, with the program's settings file as a link and
+  // what the user added.
+  const auto suya = [](const fs::path& carpeta) {
+    fs::create_directories(carpeta / "INFO");
+    fs::create_directories(carpeta / "MIA" / "vacia");
+    std::ofstream(carpeta / "SELLO.TXT") << "datos 0, Qt 1\n--\n";
+    std::ofstream(carpeta / ".." / "ajustes.ini") << "[AYUDA]\r\nSTARTUP=N\r\n";
+    fs::create_symlink("../../ajustes.ini", carpeta / "INFO" / "ORM.INI");
+    std::ofstream(carpeta / "MIA" / "nota.txt") << "nota";
+    const struct timespec aFechas[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    for (const char* sRuta : {"INFO/ORM.INI", "MIA/vacia", "MIA/nota.txt", "MIA"})
+      ::utimensat(AT_FDCWD, (carpeta / sRuta).c_str(), aFechas, AT_SYMLINK_NOFOLLOW);
+  };
+  const std::string sNoEsSuya =
+      " no es una carpeta de datos de esta herramienta: tiene otras cosas y no su SELLO.TXT: no se toca nada. Solo se "
+      "prepara una carpeta que no existe, una vacía o una que ya preparó esta herramienta (con su SELLO.TXT)";
+  struct Caso {
+    std::string sNombre;
+    std::function<void(const fs::path&)> fPoner;  // what lies in the case's folder
+    std::string sDestino;                          // as given, from the case's folder
+    std::vector<std::string> mensaje;              // empty: prepared
+  };
+  const std::vector<Caso> casos{
+      {"una carpeta con documentos", [&](const fs::path& c) { documentos(c / "Documentos"); }, "Documentos",
+       {"Documentos" + sNoEsSuya}},
+      {"un enlace propio a una carpeta con documentos",
+       [&](const fs::path& c) {
+         documentos(c / "Documentos");
+         fs::create_directory_symlink("Documentos", c / "DATOS");
+       },
+       "DATOS",
+       {"DATOS (lleva a ", "/Documentos)" + sNoEsSuya}},
+      {"un enlace a un fichero",
+       [&](const fs::path& c) {
+         std::ofstream(c / "notas.txt") << "notas";
+         fs::create_symlink("notas.txt", c / "DATOS");
+       },
+       "DATOS",
+       {"DATOS es un enlace que no lleva a ninguna carpeta"}},
+      {"un fichero", [&](const fs::path& c) { std::ofstream(c / "notas.txt") << "notas"; }, "notas.txt",
+       {"notas.txt es un fichero, no una carpeta: no se toca nada"}},
+      {"una carpeta con un SELLO.TXT que no es suyo",
+       [&](const fs::path& c) {
+         fs::create_directories(c / "DATOS");
+         std::ofstream(c / "DATOS" / "SELLO.TXT") << "sello de correos";
+       },
+       "DATOS",
+       {"DATOS" + sNoEsSuya}},
+      {"una carpeta vacía", [&](const fs::path& c) { fs::create_directories(c / "DATOS"); }, "DATOS", {}},
+      {"una carpeta que preparó", [&](const fs::path& c) { suya(c / "DATOS"); }, "DATOS", {}},
+      {"un nombre que no es texto", [&](const fs::path& c) { fs::create_directories(c / "b\xff\xfe"); },
+       "b\xff\xfe/DATOS", {}},
+  };
+  for (size_t i = 0; i < casos.size(); ++i) {
+    const Caso& caso = casos[i];
+    SCOPED_TRACE(caso.sNombre);
+    const fs::path carpeta = raiz / std::to_string(i);
+    fs::create_directory(carpeta);
+    caso.fPoner(carpeta);
+    const auto antes = Instantanea(carpeta);
+    const SalidaOrden salida = Orden({caso.sDestino}, carpeta.string());
+    const std::string sTexto = salida.Todo();
+    if (!caso.mensaje.empty()) {
+      EXPECT_EQ(salida.nCodigo, 1) << sTexto;
+      for (const std::string& sParte : caso.mensaje)
+        EXPECT_TRUE(salida.errores.contains(QByteArray::fromStdString(sParte))) << sTexto;
+      EXPECT_TRUE(salida.errores.contains("no se toca nada")) << sTexto;
+      EXPECT_TRUE(Instantanea(carpeta) == antes) << sTexto;
+      continue;
+    }
+    EXPECT_EQ(salida.nCodigo, 0) << sTexto;
+    EXPECT_TRUE(salida.salida.startsWith(QByteArray::fromStdString(caso.sDestino + " preparada en "))) << sTexto;
+    EXPECT_TRUE(fs::is_regular_file(carpeta / caso.sDestino / "BIBLIA" / "PENTA.H")) << sTexto;
+    EXPECT_EQ(fs::file_size(carpeta / caso.sDestino / "BIBLIA" / "PENTA.H"), 304850u) << sTexto;
+    // Nothing else beside it: no other folder, no temporary one, no lock.
+    std::vector<std::string> entradas;
+    for (const auto& e : fs::directory_iterator((carpeta / caso.sDestino).parent_path()))
+      entradas.push_back(e.path().filename().string());
+    std::sort(entradas.begin(), entradas.end());
+    const std::vector<std::string> esperadas =
+        (carpeta / caso.sDestino).parent_path() == carpeta && fs::exists(carpeta / "ajustes.ini")
+            ? std::vector<std::string>{"DATOS", "ajustes.ini"}
+            : std::vector<std::string>{"DATOS"};
+    EXPECT_EQ(entradas, esperadas) << sTexto;
+    // What was in it that the data do not bring stays as it was.
+    const auto despues = Instantanea(carpeta);
+    for (const auto& [sRuta, sDescripcion] : antes) {
+      if (sRuta.find("MIA") != std::string::npos || sRuta.find("ORM.INI") != std::string::npos ||
+          sRuta == "ajustes.ini") {
+        EXPECT_EQ(despues.count(sRuta) ? despues.at(sRuta) : "(falta)", sDescripcion) << sRuta;
+      }
+    }
+  }
+}
+
+// The usage text on request; an argument that begins with "-" is never a folder: an unknown
+// option gets the usage text and the exit code 2, and nothing is made.
+TEST(PreparacionOrden, AyudaYOpcionesDesconocidas) {
+  QTemporaryDir temporal;
+  struct Caso {
+    std::vector<std::string> argumentos;
+    int nCodigo;
+    std::string sAviso;  // before the usage text, on the error channel
+  };
+  const std::vector<Caso> casos{
+      {{"--help"}, 0, ""},
+      {{"-h"}, 0, ""},
+      {{"-x"}, 2, "preparar_datos: opción desconocida: -x\n"},
+      {{"--"}, 2, "preparar_datos: opción desconocida: --\n"},
+      {{"--datos=DATOS"}, 2, "preparar_datos: opción desconocida: --datos=DATOS\n"},
+      {{}, 2, ""},
+      {{"DATOS", "OTRA"}, 2, ""},
+  };
+  const QByteArray uso = "uso: preparar_datos CARPETA_DATOS\n";
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.argumentos.empty() ? "(sin argumentos)" : caso.argumentos[0]);
+    const SalidaOrden salida = Orden(caso.argumentos, temporal.path().toStdString());
+    EXPECT_EQ(salida.nCodigo, caso.nCodigo) << salida.Todo();
+    const QByteArray& canal = caso.nCodigo == 0 ? salida.salida : salida.errores;
+    EXPECT_TRUE(canal.startsWith(QByteArray::fromStdString(caso.sAviso) + uso)) << salida.Todo();
+    EXPECT_TRUE(canal.contains("-h, --help")) << salida.Todo();
+    EXPECT_TRUE((caso.nCodigo == 0 ? salida.errores : salida.salida).isEmpty()) << salida.Todo();
+    EXPECT_TRUE(QDir(temporal.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+  }
+}
+
+// Leftovers of interrupted runs that the tool cannot remove, an old folder made read-only
+// and (as root) another user's, are named with the reason on every run, and left as they are.
+TEST(PreparacionRestos, LosQueNoPuedeBorrarLosNombra) {
+  namespace fs = std::filesystem;
+  const SinPrivilegios otro;
+  if (!otro.disponible()) GTEST_SKIP() << otro.motivo();
+  QTemporaryDir temporal;
+  const fs::path raiz = temporal.path().toStdString();
+  fs::permissions(raiz, fs::perms::owner_all | fs::perms::others_exec);
+  const fs::path herramienta = raiz / "preparar_datos";
+  fs::copy_file(ZV_PREPARAR_DATOS, herramienta);
+  fs::permissions(herramienta, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  const fs::path carpeta = raiz / "w";
+  const fs::path soloLectura = carpeta / "DATOS.preparando-Ab12Cd", ajeno = carpeta / "DATOS.preparando-Ef34Gh";
+  fs::create_directories(soloLectura / "BIBLIA");
+  std::ofstream(soloLectura / "BIBLIA" / "PENTA.H") << std::string(1000, 'b');
+  for (const fs::path& p : {carpeta, soloLectura, soloLectura / "BIBLIA", soloLectura / "BIBLIA" / "PENTA.H"})
+    otro.ceder(p);
+  std::vector<std::string> avisos{"no se puede borrar " + soloLectura.string() +
+                                  ", resto de una preparación interrumpida (no hay permiso para escribir en " +
+                                  (soloLectura / "BIBLIA").string() + "): queda ahí hasta que se borre a mano"};
+  if (::geteuid() == 0) {
+    fs::create_directories(ajeno / "x");
+    std::ofstream(ajeno / "x" / "f") << "de root";
+    avisos.push_back("no se puede borrar " + ajeno.string() + ", resto de una preparación interrumpida (no hay permiso " +
+                     "para escribir en " + (ajeno / "x").string() + ", que es del usuario root)");
+  }
+  fs::permissions(soloLectura / "BIBLIA", fs::perms::owner_read | fs::perms::owner_exec);
+  const struct Devolver {
+    fs::path carpeta;
+    ~Devolver() { fs::permissions(carpeta, fs::perms::owner_all); }
+  } devolver{soloLectura / "BIBLIA"};
+  const auto antes = Instantanea(carpeta);
+
+  // The first run prepares the folder, the second finds it current: both say it.
+  for (int nVez = 0; nVez < 2; ++nVez) {
+    SCOPED_TRACE(nVez);
+    const SalidaOrden salida = Orden({(carpeta / "DATOS").string()}, raiz.string(), herramienta.string(), &otro);
+    const std::string sTexto = salida.Todo() + " (" + otro.descripcion() + ")";
+    for (const std::string& sAviso : avisos)
+      EXPECT_TRUE(salida.salida.contains(QByteArray::fromStdString(sAviso))) << sTexto;
+    const auto despues = Instantanea(carpeta);
+    for (const auto& [sRuta, sDescripcion] : antes) {
+      EXPECT_EQ(despues.count(sRuta) ? despues.at(sRuta) : "(falta)", sDescripcion) << sRuta;
+    }
+  }
 }
 
 // A disk that can take no more folders when the preparation makes its own: the reason is given.
@@ -596,7 +935,7 @@ TEST_F(Preparacion, PreparaUnaVezYRehaceSoloLoQueFalta) {
   fuentes.sCarpetaAyuda = Ruta("AYUDA_FUENTE");
 
   const mode_t nMascaraAnterior = ::umask(027);
-  const ResumenPreparacion resumen = gPrepararDatos(Ruta("DATOS"), fuentes, Ruta("preparar_datos"));
+  const ResumenPreparacion resumen = gPrepararDatos(QFile::encodeName(Ruta("DATOS")), fuentes, Ruta("preparar_datos"));
   ::umask(nMascaraAnterior);
   EXPECT_FALSE(resumen.bYaAlDia);
   EXPECT_EQ(std::accumulate(resumen.aLetrasLibro.begin(), resumen.aLetrasLibro.end(), size_t{0}), 304850u);
@@ -619,25 +958,25 @@ TEST_F(Preparacion, PreparaUnaVezYRehaceSoloLoQueFalta) {
             QStringList({"AYUDA_FUENTE", "DATOS", "preparar_datos"}));  // no temporary folder, no lock left
 
   Escribir("DATOS/INFO/ORM.INI", "[AYUDA]\r\nSTARTUP=N\r\n");
-  EXPECT_TRUE(gPrepararDatos(Ruta("DATOS"), fuentes, Ruta("preparar_datos")).bYaAlDia);
+  EXPECT_TRUE(gPrepararDatos(QFile::encodeName(Ruta("DATOS")), fuentes, Ruta("preparar_datos")).bYaAlDia);
 
   const QByteArray ilustracion = Leer("DATOS/INFO/ILUS_07.BMP");
   QFile::remove(Ruta("DATOS/INFO/ILUS_07.BMP"));
-  EXPECT_FALSE(gPrepararDatos(Ruta("DATOS"), fuentes, Ruta("preparar_datos")).bYaAlDia);
+  EXPECT_FALSE(gPrepararDatos(QFile::encodeName(Ruta("DATOS")), fuentes, Ruta("preparar_datos")).bYaAlDia);
   EXPECT_EQ(Leer("DATOS/INFO/ILUS_07.BMP"), ilustracion);
   EXPECT_EQ(Leer("DATOS/INFO/ORM.INI"), "[AYUDA]\r\nSTARTUP=N\r\n");
 
   // A help page rewritten in the sources reaches the folder at the next preparation.
   const QByteArray nuevaPagina = "{\\rtf1\\ansi\\ansicpg1252 P\\'e1gina nueva.\\par}\n";
   Escribir("AYUDA_FUENTE/AYUDA_04.RTF", nuevaPagina);
-  EXPECT_FALSE(gPrepararDatos(Ruta("DATOS"), fuentes, Ruta("preparar_datos")).bYaAlDia);
+  EXPECT_FALSE(gPrepararDatos(QFile::encodeName(Ruta("DATOS")), fuentes, Ruta("preparar_datos")).bYaAlDia);
   EXPECT_EQ(Leer("DATOS/AYUDA/AYUDA_04.RTF"), nuevaPagina);
   EXPECT_EQ(QDir(temporal.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList({"AYUDA_FUENTE", "DATOS", "preparar_datos"}));
 
   // A missing help page stops the preparation and leaves the folder as it was.
   QFile::remove(Ruta("AYUDA_FUENTE/AYUDA_02.RTF"));
-  EXPECT_THROW(gPrepararDatos(Ruta("DATOS"), fuentes, Ruta("preparar_datos")), std::runtime_error);
+  EXPECT_THROW(gPrepararDatos(QFile::encodeName(Ruta("DATOS")), fuentes, Ruta("preparar_datos")), std::runtime_error);
   EXPECT_EQ(Leer("DATOS/AYUDA/AYUDA_04.RTF"), nuevaPagina);
   EXPECT_TRUE(QFileInfo::exists(Ruta("DATOS/AYUDA/AYUDA_02.RTF")));
 }
