@@ -18,8 +18,9 @@
 #define SIMDE_ENABLE_NATIVE_ALIASES
 #include <simde/x86/avx512.h>
 
-// What the kernels use and this SIMDe lacks: the tests' own portable versions.
-#include "simde_complementos.h"
+// What the kernels use and this SIMDe lacks: portable versions of our own, beside this file
+// and used only by that build.
+#include "busqueda/simde_complementos.h"
 
 #define ZV_X86 1
 // Every kind runs here, in the code of the processor the tests were built for.

@@ -41,7 +41,7 @@ PanoPreparado::PanoPreparado(NucleoSimd eNucleo) : PanoPreparado(gNucleoAnclas(e
 
 PanoPreparado::PanoPreparado(const NucleoAnclas& nucleo) : nucleo_(nucleo) { preparar(""); }
 
-void PanoPreparado::preparar(const std::string& sPano) {
+void PanoPreparado::preparar(std::string_view sPano) {
   if (sPano.size() > cnMaxLongitud) throw ErrorEjecucion(errores::cnDesbordamiento, "Desbordamiento");
   const int L = static_cast<int>(sPano.size());
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "busqueda/barrido_anclas.h"
@@ -37,9 +38,10 @@ class PanoPreparado {
   PanoPreparado(const PanoPreparado&) = delete;
   PanoPreparado& operator=(const PanoPreparado&) = delete;
 
-  // Takes a new window; the memory of the last one is used again. A window of more than 32767
+  // Takes a new window, reading its letters and nothing around them; the memory of the last
+  // one is used again. A window of more than 32767
   // letters is the overflow failure of the 16-bit cell numbers.
-  void preparar(const std::string& sPano);
+  void preparar(std::string_view sPano);
 
   // One word, or the word read backwards: 1 placed (first cell, step; step 0 for one letter),
   // 0 its letters do not occur in the window in their order, -1 they do but no placement

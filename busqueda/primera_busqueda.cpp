@@ -88,11 +88,11 @@ struct Ficheros {
     sRuta2 = rutaLetra(sTermino[1]);
     Memoria& m = memoria();
     if (existe(sRuta1) && existe(sRuta2)) {
-      nLetra1 = gnAbrirFichero(sRuta1, m.letra1);
-      nLetra2 = gnAbrirFichero(sRuta2, m.letra2);
+      nLetra1 = gnAbrirDatos(sRuta1, clMaximoBytesPosiciones, m.letra1);
+      nLetra2 = gnAbrirDatos(sRuta2, clMaximoBytesPosiciones, m.letra2);
     }
     sRutaTexto = rutaBiblia(csFicheroTexto);
-    if (existe(sRutaTexto)) nTexto = gnAbrirFichero(sRutaTexto, m.texto);
+    if (existe(sRutaTexto)) nTexto = gnAbrirDatos(sRutaTexto, clMaximoBytesTexto, m.texto);
     return nLetra1 && nLetra2 && nTexto;
   }
 

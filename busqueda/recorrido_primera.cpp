@@ -40,14 +40,13 @@ RecorridoPrimera::RecorridoPrimera(const std::string& sTermino, Registros posici
   preparar(sTermino, posiciones2, texto, dNivel, sEquivalencias);
 }
 
-void RecorridoPrimera::preparar(const std::string& sTermino, Registros posiciones2,
-                                const std::vector<uint8_t>& texto, double dNivel,
-                                const std::string& sEquivalencias) {
+void RecorridoPrimera::preparar(const std::string& sTermino, Registros posiciones2, const uint8_t* pTexto,
+                                int64_t lLongitud, double dNivel, const std::string& sEquivalencias) {
   sTermino_ = sTermino;
   n_ = static_cast<int64_t>(sTermino.size());
   posiciones2_ = posiciones2;
-  texto_ = &texto;
-  lLongitud_ = static_cast<int64_t>(texto.size());
+  pTexto_ = pTexto;
+  lLongitud_ = lLongitud;
   lNivel_ = nivelEntero(dNivel);
   lSaltoCercano_ = n_ > 1 ? (cnColumnasPano - 1) / (n_ - 1) : cnColumnasPano - 1;
 
@@ -90,7 +89,7 @@ void RecorridoPrimera::prepararFiltro(int64_t k) {
     }
     return;
   }
-  fFiltro_(texto_->data(), lLongitud_, vAcepta_[static_cast<size_t>(k)].data(), k, pBits, f.lPalabrasBloque);
+  fFiltro_(pTexto_, lLongitud_, vAcepta_[static_cast<size_t>(k)].data(), k, pBits, f.lPalabrasBloque);
 }
 
 int64_t RecorridoPrimera::paresFila(int64_t p1) const {

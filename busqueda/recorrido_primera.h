@@ -39,7 +39,12 @@ class RecorridoPrimera {
   // walk runs); dNivel: the largest skip; sEquivalencias: the letter / final-form pairs that
   // letters 3 to n accept.
   void preparar(const std::string& sTermino, Registros posiciones2,
-                const std::vector<uint8_t>& texto, double dNivel, const std::string& sEquivalencias);
+                const std::vector<uint8_t>& texto, double dNivel, const std::string& sEquivalencias) {
+    preparar(sTermino, posiciones2, texto.data(), static_cast<int64_t>(texto.size()), dNivel, sEquivalencias);
+  }
+  // The same on the lLongitud letters from pTexto on: nothing outside them is read.
+  void preparar(const std::string& sTermino, Registros posiciones2, const uint8_t* pTexto, int64_t lLongitud,
+                double dNivel, const std::string& sEquivalencias);
 
   // The pairs the walk visits in row p1: the records up to the first one beyond p1 + level,
   // that one included.
@@ -82,7 +87,7 @@ class RecorridoPrimera {
   };
 
   bool aceptaLetra(size_t k, int64_t lPosicion) const {
-    return vAcepta_[k][(*texto_)[static_cast<size_t>(lPosicion - 1)]];
+    return vAcepta_[k][pTexto_[lPosicion - 1]];
   }
   void prepararFiltro(int64_t k);
   void coincidenciasRapidas(int64_t p1, std::vector<Coincidencia1>& v) const;
@@ -92,7 +97,7 @@ class RecorridoPrimera {
   std::string sTermino_;
   int64_t n_ = 0;
   Registros posiciones2_;
-  const std::vector<uint8_t>* texto_ = nullptr;
+  const uint8_t* pTexto_ = nullptr;
   int64_t lLongitud_ = 0;
   int64_t lNivel_ = 0;
   int64_t lSaltoCercano_ = 0;  // the largest skip whose term fits in one row

@@ -134,7 +134,7 @@ bool bRecorrerCoincidencias(const Busqueda& busqueda) {
   int16_t nFichero = 0;
   if (!paso([&] {
         gCerrarFichero(nFichero);
-        nFichero = gnAbrirFichero(sRuta);
+        nFichero = gnAbrirDatos(sRuta, clMaximoBytesTexto);
         gComprobarTextoLetras(*gDatosFichero(nFichero), sRuta);
         dLongitud = static_cast<double>(glLongitudFichero(nFichero));
       })) {

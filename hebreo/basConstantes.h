@@ -11,6 +11,11 @@ constexpr const char* csFraseTitulo = "Ormendal";
 constexpr const char* csFicheroTexto = "PENTA.H";
 constexpr const char* csExtensionPosiciones = ".H";
 constexpr const char* csFicheroIni = "ORM.INI";
+// The largest data files there can be, far above the five books' 304,850 letters: the letter
+// text, one byte a letter, and a position file, which lists at most every letter of it in 4
+// bytes each (its trailing bytes, fewer than a record, ignored). A larger file is damaged.
+constexpr int64_t clMaximoBytesTexto = 1'000'000;
+constexpr int64_t clMaximoBytesPosiciones = 4 * clMaximoBytesTexto + 3;
 
 // Search limits and the letter window.
 constexpr int16_t cnMaxCoincidencias = 10000;

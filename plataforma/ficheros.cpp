@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "error_ejecucion.h"
+#include "formatos_numero.h"
 
 namespace {
 std::map<int16_t, ContenidoFichero> gAbiertos;
@@ -31,14 +32,22 @@ int16_t numeroLibre() {
   return gnUltimoNumero;
 }
 
-// The file into datos, whose storage is reused: one read for a regular file. Only its first
-// lMaximo bytes are read.
-void leerEntero(const std::string& sRuta, std::vector<uint8_t>& datos, int64_t lMaximo = INT64_MAX) {
+// The file into datos, whose storage is reused: one read for a regular file, never more bytes
+// than the file had when it was opened. With bTruncar only its first lMaximo bytes are read;
+// otherwise a file of more than lMaximo bytes is not read at all: a data file far larger than
+// its format allows is damaged, and would otherwise take as much memory as its length says.
+// The failures name the file: the user must know which one to mend.
+void leerEntero(const std::string& sRuta, std::vector<uint8_t>& datos, int64_t lMaximo, bool bTruncar) {
   struct stat st {};
   if (stat(sRuta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-    throw ErrorEjecucion(errores::cnFicheroNoEncontrado, "No se ha encontrado el archivo");
+    throw ErrorEjecucion(errores::cnFicheroNoEncontrado, "No se ha encontrado el archivo " + sRuta);
+  if (!bTruncar && st.st_size > lMaximo)
+    throw ErrorEjecucion(errores::cnFormatoNoValido,
+                         "El fichero de datos " + sRuta + " está dañado: tiene " +
+                             gsFormatoMiles(static_cast<double>(st.st_size)) + " bytes, y no puede pasar de " +
+                             gsFormatoMiles(static_cast<double>(lMaximo)));
   const int nDescriptor = ::open(sRuta.c_str(), O_RDONLY | O_CLOEXEC);
-  if (nDescriptor < 0) throw ErrorEjecucion(errores::cnAccesoRuta, "Error de acceso a la ruta o al archivo");
+  if (nDescriptor < 0) throw ErrorEjecucion(errores::cnAccesoRuta, "No se puede leer el archivo " + sRuta);
   datos.resize(static_cast<size_t>(std::clamp<int64_t>(lMaximo, 0, st.st_size)));
   size_t nLeidos = 0;
   bool bFallo = false;
@@ -52,7 +61,7 @@ void leerEntero(const std::string& sRuta, std::vector<uint8_t>& datos, int64_t l
     nLeidos += static_cast<size_t>(n);
   }
   ::close(nDescriptor);
-  if (bFallo) throw ErrorEjecucion(errores::cnAccesoRuta, "Error de acceso a la ruta o al archivo");
+  if (bFallo) throw ErrorEjecucion(errores::cnAccesoRuta, "No se puede leer el archivo " + sRuta);
   datos.resize(nLeidos);  // a file cut short meanwhile
 }
 
@@ -65,14 +74,20 @@ int16_t registrar(ContenidoFichero datos) {
 
 int16_t gnAbrirFichero(const std::string& sRuta, int64_t lMaximo) {
   auto datos = std::make_shared<std::vector<uint8_t>>();
-  leerEntero(sRuta, *datos, lMaximo);
+  leerEntero(sRuta, *datos, lMaximo, true);
   return registrar(std::move(datos));
 }
 
-int16_t gnAbrirFichero(const std::string& sRuta, std::shared_ptr<std::vector<uint8_t>>& pBufer) {
+int16_t gnAbrirDatos(const std::string& sRuta, int64_t lMaximo) {
+  auto datos = std::make_shared<std::vector<uint8_t>>();
+  leerEntero(sRuta, *datos, lMaximo, false);
+  return registrar(std::move(datos));
+}
+
+int16_t gnAbrirDatos(const std::string& sRuta, int64_t lMaximo, std::shared_ptr<std::vector<uint8_t>>& pBufer) {
   // Someone may still read what the buffer holds: then it is left to them.
   if (!pBufer || pBufer.use_count() > 1) pBufer = std::make_shared<std::vector<uint8_t>>();
-  leerEntero(sRuta, *pBufer);
+  leerEntero(sRuta, *pBufer, lMaximo, false);
   return registrar(pBufer);
 }
 
@@ -96,7 +111,7 @@ void gCerrarTodosLosFicheros() { gAbiertos.clear(); }
 int64_t glLongitudRuta(const std::string& sRuta) {
   struct stat st {};
   if (stat(sRuta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-    throw ErrorEjecucion(errores::cnFicheroNoEncontrado, "No se ha encontrado el archivo");
+    throw ErrorEjecucion(errores::cnFicheroNoEncontrado, "No se ha encontrado el archivo " + sRuta);
   return static_cast<int64_t>(st.st_size);
 }
 

@@ -15,12 +15,16 @@
 
 using ContenidoFichero = std::shared_ptr<const std::vector<uint8_t>>;
 
-// Opens a file for reading; throws ErrorEjecucion 53 when it is missing or unreadable. Only
-// its first lMaximo bytes are held, for a reader that bounds what it takes from a file.
+// Opens a file for reading; throws ErrorEjecucion 53 when it is missing, 75 when it cannot
+// be read, each naming it. Only its first lMaximo bytes are held, for a reader that bounds
+// what it takes from a file.
 int16_t gnAbrirFichero(const std::string& sRuta, int64_t lMaximo = INT64_MAX);
+// A data file, whose format bounds its length: one of more than lMaximo bytes is damaged, and
+// refused before anything is read (ErrorEjecucion 321 naming it); otherwise as above.
+int16_t gnAbrirDatos(const std::string& sRuta, int64_t lMaximo);
 // The same, read into pBufer's storage when nothing else holds it (a new buffer otherwise,
 // left in pBufer): a caller that opens the same files again and again keeps its memory.
-int16_t gnAbrirFichero(const std::string& sRuta, std::shared_ptr<std::vector<uint8_t>>& pBufer);
+int16_t gnAbrirDatos(const std::string& sRuta, int64_t lMaximo, std::shared_ptr<std::vector<uint8_t>>& pBufer);
 bool gbFicheroAbierto(int16_t nFichero);
 // The whole contents; throws ErrorEjecucion 52 when the number is not open.
 ContenidoFichero gDatosFichero(int16_t nFichero);
@@ -32,7 +36,7 @@ int64_t glLongitudFichero(int16_t nFichero);
 void gCerrarFichero(int16_t nFichero);
 void gCerrarTodosLosFicheros();
 
-// Length of a file by path; throws ErrorEjecucion 53 when it is missing.
+// Length of a file by path; throws ErrorEjecucion 53, naming it, when it is missing.
 int64_t glLongitudRuta(const std::string& sRuta);
 
 // Writes every byte to the open descriptor fd, going on after interrupted and partial writes.

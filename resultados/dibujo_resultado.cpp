@@ -138,7 +138,7 @@ bool Dibujo::leerVentana(const std::string& sRuta) {
   double dLongitud = 0;
   if (!paso([&] { dLongitud = static_cast<double>(glLongitudRuta(sRuta)); })) return false;
   int16_t nFichero = 0;
-  if (!paso([&] { nFichero = gnAbrirFichero(sRuta); })) return false;
+  if (!paso([&] { nFichero = gnAbrirDatos(sRuta, clMaximoBytesTexto); })) return false;
   // The letter text is closed on every way out of here.
   struct Cierre {
     int16_t n;

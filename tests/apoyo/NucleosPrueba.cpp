@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iostream>
 #include <utility>
 
@@ -45,4 +46,9 @@ std::vector<NucleoPrueba> gNucleosPrueba() {
   for (const auto& [sNombre, e] : tipos)
     if (e == NucleoSimd::Avx2 || e == NucleoSimd::Avx512) v.push_back({std::string(sNombre) + "_simde", e, true});
   return v;
+}
+
+TextoConGuardas::TextoConGuardas(const void* pTexto, size_t nLongitud, uint8_t nGuarda)
+    : bytes_(nLongitud + 2 * cnGuarda, nGuarda) {
+  if (nLongitud) std::memcpy(bytes_.data() + cnGuarda, pTexto, nLongitud);
 }

@@ -6,8 +6,11 @@
 // the instances named *_simde always run that copy, so that it is checked on every machine too.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "busqueda/barrido_anclas.h"
@@ -30,6 +33,22 @@ struct NucleoPrueba {
 
 // portable, sse2, avx2, avx512, avx2_simde, avx512_simde: the same list on every machine.
 std::vector<NucleoPrueba> gNucleosPrueba();
+
+// A text for a kernel, between guard bytes that are all one code the kernel accepts: a read
+// before its first byte or after its last, which memory around a text of its own would hide,
+// changes what the kernel finds.
+class TextoConGuardas {
+ public:
+  // More than the widest vector the kernels load at once.
+  static constexpr size_t cnGuarda = 128;
+  TextoConGuardas(const void* pTexto, size_t nLongitud, uint8_t nGuarda);
+  const uint8_t* data() const { return bytes_.data() + cnGuarda; }
+  size_t size() const { return bytes_.size() - 2 * cnGuarda; }
+  std::string_view vista() const { return {reinterpret_cast<const char*>(data()), size()}; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
 
 // The instance's name, for INSTANTIATE_TEST_SUITE_P.
 struct NombreNucleoPrueba {

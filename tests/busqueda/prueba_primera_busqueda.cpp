@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "EstadoLimpio.h"
 #include "PrincipalGrabador.h"
@@ -285,6 +286,40 @@ TEST_F(PrimeraBusqueda, DatosDanados) {
     EXPECT_TRUE(principal.lineas("temporizadores").empty()) << c.detalle;
     EXPECT_TRUE(principal.lineas("coincidencias").empty()) << c.detalle;
     EXPECT_EQ(principal.registro.back(), "estado  0") << c.detalle;
+  }
+}
+
+// A data file larger than its format allows (the letter text of the five books has 304,850
+// letters; a position file lists at most every one of them) is damaged: refused from its length,
+// before anything is read, whatever size it claims (a sparse file of 4 GiB costs no disk). At
+// the bound itself the file is read, and its contents are checked as always.
+TEST_F(PrimeraBusqueda, FicheroDeDatosMayorDeLoQuePuedeSer) {
+  std::string t = relleno(60);
+  colocar(t, 5, "abg", 3);
+  const std::string sHebreo = heb(t);
+  constexpr uintmax_t cnCuatroGiB = uintmax_t{4} << 30;
+  const struct {
+    const char* fichero;
+    uintmax_t nBytes;
+    std::string detalle;
+  } casos[] = {
+      {"PENTA.H", clMaximoBytesTexto, "su byte 61 vale 0, que no es ninguna letra hebrea"},
+      {"PENTA.H", clMaximoBytesTexto + 1, "tiene 1.000.001 bytes, y no puede pasar de 1.000.000"},
+      {"PENTA.H", cnCuatroGiB, "tiene 4.294.967.296 bytes, y no puede pasar de 1.000.000"},
+      // Bet's, which the cost choice weighs on both sides and so keeps on the walk.
+      {"225.H", clMaximoBytesPosiciones + 1, "tiene 4.000.004 bytes, y no puede pasar de 4.000.003"},
+      {"225.H", cnCuatroGiB, "tiene 4.294.967.296 bytes, y no puede pasar de 4.000.003"},
+  };
+  for (const auto& c : casos) {
+    datos.escribir(sHebreo);
+    std::filesystem::resize_file(datos.biblia() / c.fichero, c.nBytes);
+    cuadros.vistos.clear();
+    principal.registro.clear();
+    EXPECT_EQ(buscar("abg", 10), Hallazgos{}) << c.detalle;
+    ASSERT_EQ(cuadros.vistos.size(), 1u) << c.detalle;
+    EXPECT_EQ(cuadros.vistos[0].texto, "Se ha producido un error 321 (El fichero de datos " +
+                                           (datos.biblia() / c.fichero).string() + " está dañado: " + c.detalle + ").");
+    EXPECT_TRUE(principal.lineas("CambiarPaso").empty()) << c.detalle;
   }
 }
 

@@ -140,12 +140,14 @@ class RecorridoAleatorio : public EstadoLimpio, public ::testing::WithParamInter
     gFijarNucleoPrimera(GetParam().barrido(), GetParam().filtro());
   }
   ~RecorridoAleatorio() override { gFijarNucleoPrimera(gNucleoPreferido()); }
-  // A walk prepared with that kind.
-  std::unique_ptr<RecorridoPrimera> recorrido(const std::string& sTermino, const DatosPrimera& datos, double dNivel) {
+  // A walk prepared with that kind, on the text between guards of the term's letter nGuarda
+  // (3 to n): a letter read outside the text is one that letter accepts.
+  std::unique_ptr<RecorridoPrimera> recorrido(const std::string& sTermino, const DatosPrimera& datos, double dNivel,
+                                              const TextoConGuardas& texto) {
     auto filas = std::make_unique<RecorridoPrimera>();
     filas->fijarNucleo(GetParam().barrido(), GetParam().filtro());
-    filas->preparar(sTermino, Registros(datos.ficherosLetra.at(static_cast<uint8_t>(sTermino[1]))), *datos.texto,
-                    dNivel, gsEquivalencias);
+    filas->preparar(sTermino, Registros(datos.ficherosLetra.at(static_cast<uint8_t>(sTermino[1]))), texto.data(),
+                    static_cast<int64_t>(texto.size()), dNivel, gsEquivalencias);
     return filas;
   }
 };
@@ -160,7 +162,10 @@ TEST_P(RecorridoAleatorio, FilasIgualesAlRecorridoPorPares) {
     const auto vFilas = decodificar(c.datos.ficherosLetra.at(static_cast<uint8_t>(t[0])));
     const auto vColumnas = decodificar(c.datos.ficherosLetra.at(static_cast<uint8_t>(t[1])));
     nConCoincidencias += !esperado.coincidencias.empty();
-    const auto filas = recorrido(t, c.datos, c.dNivel);
+    // Guards of one of letters 3 to n, another in each case.
+    const TextoConGuardas texto(c.datos.texto->data(), c.datos.texto->size(),
+                                static_cast<uint8_t>(t[2 + static_cast<size_t>(iCaso) % (t.size() - 2)]));
+    const auto filas = recorrido(t, c.datos, c.dNivel, texto);
     nRapidos += filas->esRapido();
     ASSERT_EQ(pares(recorrer(*filas, vFilas)), pares(esperado.coincidencias))
         << "caso " << iCaso << ", nivel " << c.dNivel << ", " << t.size() << " letras, texto de " << c.sTexto.size();
@@ -279,6 +284,8 @@ TEST_P(RecorridoAleatorio, BarridoComoSuDefinicion) {
 // every other bit of the blocks clear): every stride, texts of every length around the 64
 // letters the widest kind takes at once, one to five accepted codes (more than a letter and its
 // final form go the portable way). The blocks start full of ones: the builder writes them all.
+// The text stands between guards of an accepted code, so that a letter read before or after it
+// sets a bit.
 TEST_P(RecorridoAleatorio, FiltrosComoSuDefinicion) {
   std::mt19937 azar(5);
   const FuncionFiltro fFiltro = GetParam().filtro();
@@ -287,11 +294,13 @@ TEST_P(RecorridoAleatorio, FiltrosComoSuDefinicion) {
     std::vector<uint8_t> texto(static_cast<size_t>(lLongitud));
     for (uint8_t& c : texto) c = static_cast<uint8_t>(0xE0 + azar() % 6);
     std::array<bool, 256> acepta{};
-    for (int i = 1 + static_cast<int>(azar() % 5); i > 0; --i) acepta[0xE0 + azar() % 8] = true;
+    uint8_t nGuarda = 0;
+    for (int i = 1 + static_cast<int>(azar() % 5); i > 0; --i) acepta[nGuarda = static_cast<uint8_t>(0xE0 + azar() % 8)] = true;
+    const TextoConGuardas conGuardas(texto.data(), texto.size(), nGuarda);
     for (int64_t k = 1; k <= cnMaxFiltros; ++k) {
       const int64_t lPalabrasBloque = (lLongitud / k + 1 + 63) / 64 + 2;
       std::vector<uint64_t> bits(static_cast<size_t>(k * lPalabrasBloque), ~uint64_t{0});
-      fFiltro(texto.data(), lLongitud, acepta.data(), k, bits.data(), lPalabrasBloque);
+      fFiltro(conGuardas.data(), lLongitud, acepta.data(), k, bits.data(), lPalabrasBloque);
       for (int64_t r = 0; r < k; ++r)
         for (int64_t m = 0; m < 64 * lPalabrasBloque; ++m) {
           const int64_t l = k * m + r;

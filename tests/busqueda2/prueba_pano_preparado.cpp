@@ -1,7 +1,8 @@
 // The placement of the second search, with the vector loops of every kind (the program's own
 // where this processor has them, their SIMDe copy otherwise), against the plain placement: one
 // word both ways, lists and themes, on windows of every length, reused from one window to the
-// next as the search reuses them.
+// next as the search reuses them. The windows stand between guard letters, so that nothing read
+// outside them goes unseen.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -60,7 +61,10 @@ TEST_P(PanoPreparadoAleatorio, IgualQueLaColocacionLiteral) {
   int nLargas = 0;
   for (int nVentana = 0; nVentana < 200; ++nVentana) {
     const std::string sPano = ventana(nVentana);
-    pano.preparar(sPano);
+    // Between guards of alef, the letter the windows and words hold most: a cell read
+    // outside the window is one more alef in it.
+    const TextoConGuardas conGuardas(sPano.data(), sPano.size(), static_cast<uint8_t>(alef));
+    pano.preparar(conGuardas.vista());
     std::array<std::string, 11> lista;
     for (int k = 0; k < 30; ++k) {
       const std::string w = palabra(sPano.size());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -189,6 +190,22 @@ TEST_F(SegundaBusqueda, TextoDeLetrasDanado) {
   gBuscarTem3();
   ASSERT_EQ(cuadros.vistos.size(), 1u);
   EXPECT_NE(cuadros.vistos[0].texto.find(sRuta + " está dañado: su byte 1 vale 65"), std::string::npos);
+}
+
+// A letter text larger than the five books' can be is refused from its length, before it is
+// read, and named.
+TEST_F(SegundaBusqueda, TextoDeLetrasMayorDeLoQuePuedeSer) {
+  coincidencias({1000});
+  escribirTexto();
+  palabras({csPalabra1});
+  const std::string sRuta = gsRutaPrograma("DATOS/BIBLIA/PENTA.H");
+  std::filesystem::resize_file(sRuta, clMaximoBytesTexto + 1);
+  gBuscar3();
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].texto, "Se ha producido un error 321 (El fichero de datos " + sRuta +
+                                         " está dañado: tiene 1.000.001 bytes, y no puede pasar de 1.000.000).");
+  EXPECT_EQ(gnCoincidencias3, 0);
+  EXPECT_TRUE(lineas("CambiarPaso").empty());
 }
 
 TEST_F(SegundaBusqueda, PorcentajeRedondeadoAlPar) {

@@ -1,18 +1,30 @@
 // The command-line search tools as their users run them, on small data folders: a damaged or
 // incomplete folder is an error of its own that names the file of the folder given, never a
-// count of 0; arguments they cannot use are refused by name; and the comparison of two builds
-// fails when either of them fails.
+// count of 0; arguments they cannot use are refused by name; a tool ended by a signal leaves
+// nothing behind; and the comparison of two builds fails when either of them fails, and reports
+// every level that differs.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
+#include "SinPrivilegios.h"
 #include "tests/busqueda/datos_prueba.h"
 
 namespace fs = std::filesystem;
@@ -74,13 +86,21 @@ class Herramientas : public ::testing::Test {
     std::ifstream f(carpeta / sNombre, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
   }
+  // The folder made again from another letter text.
+  void CambiarTexto(const std::string& sTexto) {
+    datos_.escribir(sTexto);
+    fs::remove_all(carpeta);
+    fs::copy(datos_.biblia(), carpeta);
+  }
+  const fs::path& temporal() const { return raiz_; }
 
  private:
   QTemporaryDir temporal_;
   DatosPrueba datos_;
+  const fs::path raiz_ = temporal_.path().toStdString();
 
  public:
-  const fs::path carpeta = fs::path(temporal_.path().toStdString()) / "mis_datos";
+  const fs::path carpeta = raiz_ / "mis_datos";
 };
 
 // The same folder, sound: both tools search it and print their counts (SHALOM stands 20 times
@@ -160,6 +180,69 @@ INSTANTIATE_TEST_SUITE_P(
         Dano{"FaltaPenta", [](Herramientas& h) { fs::remove(h.carpeta / "PENTA.H"); }, "PENTA.H", "falta"}),
     [](const ::testing::TestParamInfo<Dano>& info) { return std::string(info.param.sNombre); });
 
+// Run with at most nMegas of address space: a tool that sized its memory to a file's claimed
+// length fails there at once, instead of filling the machine.
+Salida ConMemoria(int nMegas, const QString& sPrograma, const QStringList& argumentos) {
+  return Ejecutar("bash", QStringList{"-c", "ulimit -v " + QString::number(nMegas * 1024) + " && exec \"$0\" \"$@\"",
+                                      sPrograma} +
+                              argumentos);
+}
+
+// A data file far larger than the text can be (a sparse file: it takes no disk) is refused from
+// its length as damaged, at once and in little memory, and named. A position file is read only
+// at the end of the term the walk is anchored on, and a huge one weighs against its end: both
+// ends get one (mem's and shin's, SHALOM's first and last letters).
+TEST_F(Herramientas, FicheroEnormeRechazadoEnSeguida) {
+  for (const std::vector<std::string>& nombres : {std::vector<std::string>{"PENTA.H"}, {"238.H", "249.H"}}) {
+    for (const std::string& sNombre : nombres) fs::resize_file(carpeta / sNombre, uintmax_t{4} << 30);
+    const QString sCarpeta = QString::fromStdString(carpeta.string());
+    for (const Salida& s :
+         {ConMemoria(1024, ZV_PRIMERA_BUSQUEDA, {sCarpeta, "1000", csTerminoHex}),
+          ConMemoria(1024, ZV_SEGUNDA_BUSQUEDA, {sCarpeta, "1000", "0", csTerminoLatino, "--tema", "1"})}) {
+      EXPECT_EQ(s.nCodigo, cnCarpetaDanada) << nombres[0] << ": " << s.sErrores;
+      const bool bNombrado = std::any_of(nombres.begin(), nombres.end(), [&](const std::string& sNombre) {
+        return s.sErrores.find((carpeta / sNombre).string() +
+                               " está dañado: tiene 4.294.967.296 bytes, y no puede pasar de ") != std::string::npos;
+      });
+      EXPECT_TRUE(bNombrado) << s.sErrores;
+      EXPECT_EQ(s.sSalida, "");
+    }
+    CambiarTexto(Texto());
+  }
+}
+
+// A data file the user may not read (another user's, made unreadable): exit 3 naming it. Root
+// reads any file, so then the tool runs as another user, its output into a file of the folder.
+TEST_F(Herramientas, FicheroSinPermisoDeLectura) {
+  const SinPrivilegios otro;
+  if (!otro.disponible()) GTEST_SKIP() << otro.motivo();
+  fs::permissions(temporal(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  const fs::path salida = temporal() / "salida.txt";
+  for (const auto& [sPrograma, sArgumentos] :
+       {std::pair<std::string, std::string>{ZV_PRIMERA_BUSQUEDA, " 1000 " + csTerminoHex.toStdString()},
+        std::pair<std::string, std::string>{ZV_SEGUNDA_BUSQUEDA, " 1000 0 " + csTerminoLatino.toStdString() + " --tema 1"}}) {
+    for (const char* sNombre : {"PENTA.H", "238.H"}) {
+      const fs::path ruta = carpeta / sNombre;
+      fs::permissions(carpeta, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+      fs::permissions(ruta, fs::perms::none);
+      std::ofstream(salida, std::ios::trunc).close();
+      fs::permissions(salida, fs::perms::all);
+      const std::string sOrden = "'" + sPrograma + "' '" + carpeta.string() + "'" + sArgumentos + " > '" +
+                                 salida.string() + "' 2>&1";
+      const int nCodigo = otro.ejecutar([&] {
+        const int n = std::system(sOrden.c_str());
+        return WIFEXITED(n) ? WEXITSTATUS(n) : 253;
+      });
+      std::ifstream f(salida);
+      const std::string sTexto{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+      EXPECT_EQ(nCodigo, cnCarpetaDanada) << sOrden << ", " << otro.descripcion() << ": " << sTexto;
+      EXPECT_NE(sTexto.find("No se puede leer el archivo " + ruta.string()), std::string::npos) << sTexto;
+      fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::others_read);
+    }
+  }
+}
+
 // Arguments the tools cannot use: refused with the usage exit code, the argument named; a
 // typing mistake must not look like an empty result.
 TEST_F(Herramientas, ArgumentosQueNoSirven) {
@@ -176,6 +259,12 @@ TEST_F(Herramientas, ArgumentosQueNoSirven) {
       {"0", csTerminoHex, "NIVEL ha de ser un entero positivo: 0"},  // no skip at all
       {"-5", csTerminoHex, "NIVEL ha de ser un entero positivo: -5"},
       {"1e3", csTerminoHex, "NIVEL ha de ser un entero positivo: 1e3"},
+      // Beyond what a long holds, and what strtol would skip or take as a sign: no integer
+      // as the usage text asks for one.
+      {"99999999999999999999999", csTerminoHex, "NIVEL ha de ser un entero positivo: 99999999999999999999999"},
+      {" 1000", csTerminoHex, "NIVEL ha de ser un entero positivo:  1000"},
+      {"+1000", csTerminoHex, "NIVEL ha de ser un entero positivo: +1000"},
+      {"", csTerminoHex, "NIVEL ha de ser un entero positivo: "},
   };
   for (const Caso& c : casos) {
     const Salida s = Primera(carpeta, c.sNivel, c.sTermino);
@@ -184,7 +273,7 @@ TEST_F(Herramientas, ArgumentosQueNoSirven) {
     EXPECT_EQ(s.sSalida, "");
   }
   // The second tool refuses a level the same way.
-  for (const char* sNivel : {"0", "-5"}) {
+  for (const char* sNivel : {"0", "-5", "99999999999999999999999", " 1000", "+1000"}) {
     const Salida s = Segunda(carpeta, sNivel);
     EXPECT_EQ(s.nCodigo, cnUso) << sNivel;
     EXPECT_NE(s.sErrores.find("NIVEL ha de ser un entero positivo"), std::string::npos) << s.sErrores;
@@ -209,6 +298,100 @@ TEST_F(Herramientas, ComparacionDeDosCompilaciones) {
     const Salida s = Comparar(sAntes, sDespues, carpeta);
     EXPECT_EQ(s.nCodigo, cnCarpetaDanada) << s.sSalida << s.sErrores;
     EXPECT_NE(s.sErrores.find("false"), std::string::npos) << s.sErrores;
+  }
+}
+
+// YHVH over and over: the searched terms stand at thousands of skips, and the list of matches of
+// one term fills more than a pipe holds.
+std::string TextoDeMuchasCoincidencias() {
+  std::string s;
+  for (int i = 0; i < 1500; ++i) s += heb("yhvh");
+  return s;
+}
+
+// Two builds that differ: every level is compared and said to differ, with the first lines of
+// each difference, and the script ends with 1, however long the differences are.
+TEST_F(Herramientas, ComparacionQueDifiere) {
+  CambiarTexto(TextoDeMuchasCoincidencias());
+  const Salida s = Comparar(ZV_PRIMERA_BUSQUEDA, "true", carpeta);
+  EXPECT_EQ(s.nCodigo, 1) << s.sSalida << s.sErrores;
+  for (const char* sNivel : {"1000", "5000", "10000"})
+    EXPECT_NE(s.sSalida.find(std::string("nivel ") + sNivel + ": DISTINTOS"), std::string::npos) << s.sSalida;
+  EXPECT_NE(s.sSalida.find("< term e9e4e5e4e5e9 count "), std::string::npos) << s.sSalida;
+}
+
+// Starts sPrograma with TMPDIR set to sTemporal, its standard output into a pipe that is not
+// read (a reader that stopped reading) and its errors to nothing. The pid, and the pipe's end
+// that the test holds.
+std::pair<pid_t, int> Lanzar(const std::vector<std::string>& argumentos, const fs::path& temporal) {
+  int tuberia[2];
+  if (::pipe(tuberia) != 0) return {-1, -1};
+  const std::string sTmpdir = "TMPDIR=" + temporal.string();
+  std::vector<char*> entorno;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "TMPDIR=", 7) != 0) entorno.push_back(*e);
+  entorno.push_back(const_cast<char*>(sTmpdir.c_str()));
+  entorno.push_back(nullptr);
+  std::vector<char*> args;
+  for (const std::string& a : argumentos) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t acciones;
+  posix_spawn_file_actions_init(&acciones);
+  posix_spawn_file_actions_adddup2(&acciones, tuberia[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&acciones, tuberia[0]);
+  posix_spawn_file_actions_addclose(&acciones, tuberia[1]);
+  posix_spawn_file_actions_addopen(&acciones, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  // The signals as a shell gives them: their defaults, none blocked.
+  posix_spawnattr_t atributos;
+  posix_spawnattr_init(&atributos);
+  sigset_t senales;
+  sigemptyset(&senales);
+  posix_spawnattr_setsigmask(&atributos, &senales);
+  for (const int nSenal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) sigaddset(&senales, nSenal);
+  posix_spawnattr_setsigdefault(&atributos, &senales);
+  posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  pid_t pid = -1;
+  const int nError = posix_spawn(&pid, args[0], &acciones, &atributos, args.data(), entorno.data());
+  posix_spawn_file_actions_destroy(&acciones);
+  posix_spawnattr_destroy(&atributos);
+  ::close(tuberia[1]);
+  if (nError != 0) {
+    ::close(tuberia[0]);
+    return {-1, -1};
+  }
+  return {pid, tuberia[0]};
+}
+
+// A tool ended by a signal (interrupted, terminated, its terminal closed, its reader gone) leaves
+// no temporary folder behind; it still ends by that signal, as its caller expects. The folder it
+// makes is private: only its owner may enter it.
+TEST_F(Herramientas, SenalNoDejaCarpetaTemporal) {
+  CambiarTexto(TextoDeMuchasCoincidencias());
+  for (const int nSenal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    const std::string sSenal = strsignal(nSenal);
+    const fs::path temporales = temporal() / ("tmp_" + std::to_string(nSenal));
+    fs::create_directory(temporales);
+    const auto [pid, nLectura] =
+        Lanzar({ZV_PRIMERA_BUSQUEDA, "-v", carpeta.string(), "10000", "e9e4e5e4", "e4e5e4e9"}, temporales);
+    ASSERT_GT(pid, 0) << sSenal;
+    // The folder is made once the tool has its arguments: then it is ended.
+    const auto tLimite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::vector<fs::path> hechas;
+    while (hechas.empty() && std::chrono::steady_clock::now() < tLimite) {
+      for (const auto& e : fs::directory_iterator(temporales)) hechas.push_back(e.path());
+      if (hechas.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(hechas.size(), 1u) << sSenal;
+    EXPECT_EQ(static_cast<int>(fs::status(hechas[0]).permissions() & fs::perms::all), 0700) << hechas[0];
+    if (nSenal == SIGPIPE)
+      ::close(nLectura);  // the reader goes: the next write raises it
+    else
+      ::kill(pid, nSenal);
+    int nEstado = 0;
+    ASSERT_EQ(::waitpid(pid, &nEstado, 0), pid);
+    if (nSenal != SIGPIPE) ::close(nLectura);
+    EXPECT_TRUE(WIFSIGNALED(nEstado) && WTERMSIG(nEstado) == nSenal) << sSenal << ": estado " << nEstado;
+    EXPECT_TRUE(fs::is_empty(temporales)) << sSenal << ": " << hechas[0] << " queda";
   }
 }
 

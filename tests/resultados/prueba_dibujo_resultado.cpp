@@ -3,10 +3,12 @@
 // missing or damaged data and drawings nested through the event loop.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "EstadoLimpio.h"
 #include "PrincipalGrabador.h"
+#include "hebreo/basConstantes.h"
 #include "hebreo/basVariables.h"
 #include "plataforma/ceder.h"
 #include "plataforma/ficheros.h"
@@ -229,6 +231,21 @@ TEST_F(Dibujo, SinTextoDeLetras) {
                                                           "mostrar rejilla"}));
   EXPECT_TRUE(principal.etiquetas5[cnLatina].empty());
   EXPECT_TRUE(cuadros.vistos.empty());
+}
+
+// A letter text larger than the five books' can be is refused from its length, before it is
+// read: the drawing's box names it, and no letter of it is shown.
+TEST_F(Dibujo, TextoMayorDeLoQuePuedeSer) {
+  std::filesystem::resize_file(datos.biblia() / "PENTA.H", clMaximoBytesTexto + 1);
+  gaCoincidencias1[1] = {1000, 1};
+  gnPaso = 3;
+  gMostrarResultado1(1);  // answered with Cancel
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].texto, "Se ha producido un error 321 (El fichero de datos " +
+                                         (datos.biblia() / "PENTA.H").string() +
+                                         " está dañado: tiene 1.000.001 bytes, y no puede pasar de 1.000.000).");
+  for (const auto& fila : principal.rejilla)
+    for (const auto& celda : fila) EXPECT_EQ(celda.texto, "");
 }
 
 TEST_F(Dibujo, VentanaVaciaTrasUnFalloDelTexto) {

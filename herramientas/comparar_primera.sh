@@ -2,9 +2,10 @@
 # comparar_primera.sh ANTES DESPUES CARPETA: runs two builds of primera_busqueda -v on the terms
 # the tests and benchmarks search, at every level of the program, and fails unless both store
 # the same matches in the same order (their own times aside). Each build searches all terms of
-# a level in one process, so searches that follow another are compared too. Exits 0 when
-# they agree, 1 when they differ, 2 on wrong arguments, and 3 as soon as either build fails
-# (wrong arguments, or a data file missing or damaged): a failed run is no result to compare.
+# a level in one process, so searches that follow another are compared too. Every level is
+# compared and reported. Exits 0 when they agree, 1 when they differ, 2 on wrong arguments,
+# and 3 as soon as either build fails (wrong arguments, or a data file missing or damaged): a
+# failed run is no result to compare.
 #   ANTES, DESPUES: primera_busqueda executables; CARPETA: PENTA.H and the NNN.H files.
 set -euo pipefail
 if [ $# -ne 3 ]; then
@@ -39,8 +40,11 @@ for nivel in 1000 5000 10000; do
   if cmp -s "$dir/antes" "$dir/despues"; then
     echo "nivel $nivel: iguales ($(grep -c '^term' "$dir/antes") términos, $(grep -vc '^term' "$dir/antes") coincidencias)"
   else
+    # Every level is compared and reported; the first lines of each difference are shown
+    # from a file, so that no pipe is cut short under pipefail.
     echo "nivel $nivel: DISTINTOS"
-    diff "$dir/antes" "$dir/despues" | head -20
+    diff "$dir/antes" "$dir/despues" > "$dir/diferencias" || true
+    head -20 "$dir/diferencias"
     fallos=1
   fi
 done

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -31,11 +30,18 @@ std::string sinBarraFinal(std::string s) {
   return s;
 }
 
-std::optional<std::vector<uint8_t>> leer(const fs::path& ruta) {
+// The file's bytes; nothing when it cannot be read or holds more than lMaximo (a damaged file
+// that the search has refused already, and that could be as large as the disk).
+std::optional<std::vector<uint8_t>> leer(const fs::path& ruta, int64_t lMaximo) {
+  std::error_code ec;
+  const uintmax_t nLongitud = fs::file_size(ruta, ec);
+  if (ec || nLongitud > static_cast<uintmax_t>(lMaximo)) return std::nullopt;
   std::ifstream f(ruta, std::ios::binary);
   if (!f) return std::nullopt;
-  std::vector<uint8_t> v((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> v(static_cast<size_t>(nLongitud));
+  f.read(reinterpret_cast<char*>(v.data()), static_cast<std::streamsize>(v.size()));
   if (f.bad()) return std::nullopt;
+  v.resize(static_cast<size_t>(f.gcount()));  // a file cut short meanwhile
   return v;
 }
 
@@ -46,7 +52,7 @@ std::optional<std::vector<uint8_t>> textoDeLasPosiciones(const fs::path& carpeta
   std::vector<std::vector<uint8_t>> ficheros;
   size_t nTotal = 0;
   for (int c = cnPrimeraLetra; c <= cnUltimaLetra; ++c) {
-    auto bytes = leer(carpeta / nombreLetra(static_cast<uint8_t>(c)));
+    auto bytes = leer(carpeta / nombreLetra(static_cast<uint8_t>(c)), clMaximoBytesPosiciones);
     if (!bytes || bytes->size() % 4 != 0) return std::nullopt;
     nTotal += bytes->size() / 4;
     ficheros.push_back(std::move(*bytes));
@@ -71,7 +77,7 @@ std::optional<std::vector<uint8_t>> textoDeLasPosiciones(const fs::path& carpeta
 std::string danoDelTexto(const fs::path& carpeta) {
   const auto posiciones = textoDeLasPosiciones(carpeta);
   if (!posiciones) return "";
-  const auto texto = leer(carpeta / csFicheroTexto);
+  const auto texto = leer(carpeta / csFicheroTexto, clMaximoBytesTexto);
   if (!texto || *texto == *posiciones) return "";
   const std::string sConcuerdan = "los ficheros de posiciones, que concuerdan entre sí, ";
   const size_t n = std::min(texto->size(), posiciones->size());
