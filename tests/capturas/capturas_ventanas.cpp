@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <memory>
+#include <vector>
 #include <cups/cups.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -113,18 +114,18 @@ int main(int argc, char* argv[]) {
     ::bind(fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion);
     ::listen(fd, 16);
     std::unique_ptr<QSocketNotifier> pAviso;
+    // The connections answered stay open until the end, so that closing them never resets
+    // what the program has not read yet.
+    std::vector<int> aRespondidas;
     if (bResponde500) {
       pAviso = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-      QObject::connect(pAviso.get(), &QSocketNotifier::activated, [fd] {
+      QObject::connect(pAviso.get(), &QSocketNotifier::activated, [fd, &aRespondidas] {
         const int c = ::accept(fd, nullptr, nullptr);
         if (c < 0) return;
         static const char sRespuesta[] = "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         ::write(c, sRespuesta, sizeof sRespuesta - 1);
         ::shutdown(c, SHUT_WR);
-        char aResto[4096];
-        while (::read(c, aResto, sizeof aResto) > 0) {
-        }
-        ::close(c);
+        aRespondidas.push_back(c);
       });
     }
     qputenv("CUPS_SERVER", sSocket);
@@ -147,6 +148,7 @@ int main(int argc, char* argv[]) {
     p->cmdImprimirResultado->click();
     vigia.stop();
     pAviso.reset();
+    for (const int c : aRespondidas) ::close(c);
     ::close(fd);
     qunsetenv("CUPS_SERVER");
     cupsSetServer(nullptr);

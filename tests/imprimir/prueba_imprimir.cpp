@@ -1048,13 +1048,13 @@ TEST_F(ImprimirEnElSistema, RespuestaRotaAlTrabajo) {
   }
 }
 
-// A host name for the print server whose lookup never ends: a name server of the test's own,
-// on a loopback address, that reads every question and answers none, made the machine's for
-// this process alone (a private mount namespace in which a resolv.conf of the test's covers
-// /etc/resolv.conf). Needs root.
-class ResolvedorMudo {
+// A name server of the test's own, on a loopback address, made the machine's for this process
+// alone (a private mount namespace in which a resolv.conf of the test's covers
+// /etc/resolv.conf). It says that names starting with "noexiste." do not exist, and never
+// answers about any other: the lookup of such a name never ends. Needs root.
+class ResolvedorDePrueba {
  public:
-  ResolvedorMudo() {
+  ResolvedorDePrueba() {
     if (::geteuid() != 0) {
       m_sMotivo = "hace falta root para cambiar /etc/resolv.conf en un espacio de montajes propio";
       return;
@@ -1076,8 +1076,20 @@ class ResolvedorMudo {
     }
     m_aviso = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
     QObject::connect(m_aviso.get(), &QSocketNotifier::activated, [this] {
-      char aPregunta[1500];
-      if (::recv(m_fd, aPregunta, sizeof aPregunta, 0) > 0) ++m_nPreguntas;
+      unsigned char aPregunta[1500];
+      sockaddr_in cliente{};
+      socklen_t nLargo = sizeof cliente;
+      const ssize_t n =
+          ::recvfrom(m_fd, aPregunta, sizeof aPregunta, 0, reinterpret_cast<sockaddr*>(&cliente), &nLargo);
+      if (n < 12) return;
+      ++m_nPreguntas;
+      // The first label of the question's name, after the 12-byte header.
+      const std::string sEtiqueta(reinterpret_cast<const char*>(aPregunta) + 13, std::min<size_t>(aPregunta[12], n - 13));
+      if (sEtiqueta != "noexiste") return;
+      // The same message as the answer: a response, recursion available, "no such name".
+      aPregunta[2] = 0x81;
+      aPregunta[3] = 0x83;
+      ::sendto(m_fd, aPregunta, static_cast<size_t>(n), 0, reinterpret_cast<sockaddr*>(&cliente), nLargo);
     });
     const QString sConfiguracion = m_carpeta.path() + QStringLiteral("/resolv.conf");
     QFile fichero(sConfiguracion);
@@ -1096,7 +1108,7 @@ class ResolvedorMudo {
     }
     m_bMontado = true;
   }
-  ~ResolvedorMudo() {
+  ~ResolvedorDePrueba() {
     if (m_bMontado) ::umount2("/etc/resolv.conf", MNT_DETACH);
     m_aviso.reset();
     if (m_fd >= 0) ::close(m_fd);
@@ -1117,10 +1129,20 @@ class ResolvedorMudo {
 
 // CUPS_SERVER names a host whose lookup never ends: the window goes on painting while the
 // program waits, the lookup is given up after a few seconds, and the server is one that does
-// not answer: the printer's error box, "no responde", and no PDF file.
+// not answer: the printer's error box, "no responde", and no PDF file. A host name that does
+// not exist points at no server: the page goes to a PDF file.
 TEST_F(ImprimirEnElSistema, NombreDelServidorSinRespuesta) {
-  ResolvedorMudo resolvedor;
+  ResolvedorDePrueba resolvedor;
   if (!resolvedor.motivoParaSaltar().empty()) GTEST_SKIP() << resolvedor.motivoParaSaltar();
+  {
+    ServidorEnEntorno servidor("noexiste.zarvelin.invalid");
+    imprimir(3, aceptar);
+    ASSERT_EQ(cuadros.vistos.size(), 1u);
+    EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\r" + rutaPdf().toStdString());
+    ASSERT_TRUE(QFile::remove(rutaPdf()));
+  }
+  const int nPreguntasNoExiste = resolvedor.preguntas();
+  EXPECT_GT(nPreguntasNoExiste, 0);
   const std::string sNombre = "impresora.zarvelin.invalid";
   ServidorEnEntorno servidor(sNombre);
   RelojDeLaVentana reloj;
@@ -1135,7 +1157,7 @@ TEST_F(ImprimirEnElSistema, NombreDelServidorSinRespuesta) {
   ASSERT_EQ(cuadros.vistos.size(), 1u);
   EXPECT_EQ(cuadros.vistos[0].botones, BotonesCuadro::ReintentarCancelar);
   EXPECT_EQ(cuadros.vistos[0].texto, ErrorDeImpresora("El servidor de impresión '" + sNombre + "' no responde"));
-  EXPECT_GT(resolvedor.preguntas(), 0) << "the name server of the test was asked";
+  EXPECT_GT(resolvedor.preguntas(), nPreguntasNoExiste) << "the name server of the test was asked";
   EXPECT_GT(reloj.ticsEsperando(), 0) << "the window's timers ran while the program waited";
   EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
 }
