@@ -669,6 +669,19 @@ class ServidorEnEntorno {
   std::optional<VariableEntorno> m_variable;
 };
 
+// A TCP socket bound to a free port of 127.0.0.1, and that address as "127.0.0.1:port".
+int SocketEnPuertoLibre(std::string& sDireccion) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in direccion{};
+  direccion.sin_family = AF_INET;
+  direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t nLargo = sizeof direccion;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&direccion), &nLargo);
+  sDireccion = "127.0.0.1:" + std::to_string(ntohs(direccion.sin_port));
+  return fd;
+}
+
 // A server that takes every connection, from the event loop, and never says a word: on
 // 127.0.0.1 at a free port, or on a local socket (in a folder of its own unless given).
 class ServidorMudo {
@@ -676,15 +689,8 @@ class ServidorMudo {
   // bColgar: every connection is closed as soon as it is taken, as by a server that dies.
   explicit ServidorMudo(bool bTcp, const QString& sSocket = QString(), bool bColgar = false) {
     if (bTcp) {
-      m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-      sockaddr_in direccion{};
-      direccion.sin_family = AF_INET;
-      direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      socklen_t nLargo = sizeof direccion;
-      ::bind(m_fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion);
-      ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&direccion), &nLargo);
+      m_fd = SocketEnPuertoLibre(m_sDireccion);
       m_sServidor = "127.0.0.1";
-      m_sDireccion = m_sServidor + ":" + std::to_string(ntohs(direccion.sin_port));
     } else {
       m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
       sockaddr_un direccion{};
@@ -881,14 +887,7 @@ class ServidorQueFalla {
   enum class Modo { Http500, Http401, Http426, Basura, Cierre, Reinicio };
 
   explicit ServidorQueFalla(Modo eModo) : m_eModo(eModo) {
-    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in direccion{};
-    direccion.sin_family = AF_INET;
-    direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t nLargo = sizeof direccion;
-    ::bind(m_fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion);
-    ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&direccion), &nLargo);
-    m_sDireccion = "127.0.0.1:" + std::to_string(ntohs(direccion.sin_port));
+    m_fd = SocketEnPuertoLibre(m_sDireccion);
     ::listen(m_fd, 16);
     m_aviso = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
     QObject::connect(m_aviso.get(), &QSocketNotifier::activated, [this] {
