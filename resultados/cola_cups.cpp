@@ -139,23 +139,31 @@ class BusquedaServidor {
   enum class Resultado { Hallado, NoExiste, SinRespuesta, Fallo };
 
   BusquedaServidor(const std::string& sServidor, int nPuerto) : m_estado(std::make_shared<Estado>()) {
-    std::thread([estado = m_estado, sServidor, sPuerto = std::to_string(nPuerto)] {
-      int nError = 0;
-      http_addrlist_t* pLista = nullptr;
-      // A local socket and "localhost" are never looked up (libcups makes their addresses).
-      if (sServidor.empty() || sServidor[0] == '/' || ::strcasecmp(sServidor.c_str(), "localhost") == 0) {
-        pLista = httpAddrGetList(sServidor.c_str(), AF_UNSPEC, sPuerto.c_str());
-      } else {
-        std::string sNombre = sServidor;
-        if (sNombre.size() > 2 && sNombre.front() == '[' && sNombre.back() == ']')
-          sNombre = sNombre.substr(1, sNombre.size() - 2);
-        addrinfo pistas{};
-        pistas.ai_socktype = SOCK_STREAM;
-        addrinfo* pResultado = nullptr;
-        nError = ::getaddrinfo(sNombre.c_str(), sPuerto.c_str(), &pistas, &pResultado);
-        if (pResultado) ::freeaddrinfo(pResultado);
-        if (nError == 0) pLista = httpAddrGetList(sServidor.c_str(), AF_UNSPEC, sPuerto.c_str());
-      }
+    const std::string sPuerto = std::to_string(nPuerto);
+    // A local socket, "localhost" and a numeric address need no name server: their addresses
+    // are made at once, here.
+    std::string sNombre = sServidor;
+    if (sNombre.size() > 2 && sNombre.front() == '[' && sNombre.back() == ']') sNombre = sNombre.substr(1, sNombre.size() - 2);
+    addrinfo pistas{};
+    pistas.ai_socktype = SOCK_STREAM;
+    pistas.ai_flags = AI_NUMERICHOST;
+    addrinfo* pNumerica = nullptr;
+    const bool bSinBusqueda = sServidor.empty() || sServidor[0] == '/' ||
+                              ::strcasecmp(sServidor.c_str(), "localhost") == 0 ||
+                              ::getaddrinfo(sNombre.c_str(), sPuerto.c_str(), &pistas, &pNumerica) == 0;
+    if (pNumerica) ::freeaddrinfo(pNumerica);
+    if (bSinBusqueda) {
+      m_estado->pLista = httpAddrGetList(sServidor.c_str(), AF_UNSPEC, sPuerto.c_str());
+      m_estado->bHecha = true;
+      return;
+    }
+    std::thread([estado = m_estado, sServidor, sNombre, sPuerto] {
+      addrinfo pistas{};
+      pistas.ai_socktype = SOCK_STREAM;
+      addrinfo* pResultado = nullptr;
+      const int nError = ::getaddrinfo(sNombre.c_str(), sPuerto.c_str(), &pistas, &pResultado);
+      if (pResultado) ::freeaddrinfo(pResultado);
+      http_addrlist_t* pLista = nError == 0 ? httpAddrGetList(sServidor.c_str(), AF_UNSPEC, sPuerto.c_str()) : nullptr;
       const std::lock_guard<std::mutex> cerrojo(estado->mutex);
       estado->bHecha = true;
       estado->nError = nError;
@@ -179,6 +187,9 @@ class BusquedaServidor {
   // Waits until the lookup ends or the time limit passes, the event loop running.
   Resultado esperar(std::chrono::steady_clock::time_point limite) {
     std::unique_lock<std::mutex> cerrojo(m_estado->mutex);
+    // A name server that answers at once leaves the event loop alone, as a server reached at
+    // once does.
+    m_estado->hecha.wait_for(cerrojo, std::chrono::milliseconds(100), [this] { return m_estado->bHecha; });
     while (!m_estado->bHecha && std::chrono::steady_clock::now() < limite) {
       cerrojo.unlock();
       if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
