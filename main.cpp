@@ -9,7 +9,9 @@
 
 int main(int argc, char* argv[]) {
   if (!gbHaySesionGrafica(argc, argv)) return gnSinSesionGrafica();
+  VigilanciaArranqueQt vigilancia(argc, argv);
   QApplication app(argc, argv);
+  vigilancia.terminar();
   gbTraducirQt(&app);
   gActivarMenuContextualTeclado(&app);
   gFijarCarpetaPrograma(QCoreApplication::applicationDirPath().toStdString());

@@ -14,24 +14,30 @@
 #include <cstdint>
 #include <string>
 
-// How long the print server may stay silent in one exchange, in milliseconds.
+// How long the print server may stay silent in one exchange, in milliseconds; the lookup of
+// its host name has as long.
 constexpr int cnEsperaServidorMs = 5000;
 
 // The default queue as the print server gave it when asked.
 struct ColaElegida {
   enum class Estado {
-    SinImpresora,  // no server configured or reachable, or a server without a default queue
+    SinImpresora,  // no server configured, nothing listening where it points, or a server without any queue
     Cola,          // the default queue, sCola
-    SinRespuesta,  // a server that took the connection but did not answer in time
+    SinRespuesta,  // a server whose name or connection did not answer in time
+    Fallo,         // any other failure to choose or reach the queue, told in sMotivo
   };
   Estado eEstado = Estado::SinImpresora;
   std::string sCola;
-  // The server asked (a host name, "host:port" or a local socket path), for messages.
+  // The server asked (a host name or a local socket path), for messages.
   std::string sServidor;
+  // For SinRespuesta and Fallo: what went wrong, in Spanish, as the printer error describes it.
+  std::string sMotivo;
 };
 
 // Asks the print server for the user's default queue: the one named by LPDEST or PRINTER, else
-// by the user's or the system's lpoptions file, else the server's own default.
+// by the user's or the system's lpoptions file, else the server's own default. A queue so named
+// that the server does not have, a server with queues but no default, and a server that answers
+// with an error, garbage or a closed connection are failures (Fallo), not "no printer".
 ColaElegida gElegirCola();
 
 // The default paper of the queue and its unprintable margins, in millimetres; A4 without

@@ -231,15 +231,15 @@ FabricaImpresora gElegirImpresora() {
     case ColaElegida::Estado::SinImpresora:
       return [] { return std::make_unique<ImpresoraQt>(std::string()); };
     case ColaElegida::Estado::SinRespuesta:
+    case ColaElegida::Estado::Fallo:
       break;
   }
-  // A server is there but kept silent: the page is meant for a printer, never for a file.
-  // Each attempt asks the server again.
+  // A server is there but kept silent or failed: the page is meant for a printer, never for a
+  // file. Each attempt asks the server again.
   return [sServidor = eleccion.sServidor]() -> std::unique_ptr<Impresora> {
     const ColaElegida otra = gElegirCola();
     if (otra.eEstado == ColaElegida::Estado::Cola) return std::make_unique<ImpresoraQt>(otra.sCola);
-    if (otra.eEstado == ColaElegida::Estado::SinRespuesta)
-      throw ErrorEjecucion(errores::cnErrorImpresora, "El servidor de impresión '" + sServidor + "' no responde");
+    if (!otra.sMotivo.empty()) throw ErrorEjecucion(errores::cnErrorImpresora, otra.sMotivo);
     throw ErrorEjecucion(errores::cnErrorImpresora,
                          "No hay ninguna impresora disponible en el servidor de impresión '" + sServidor + "'");
   };

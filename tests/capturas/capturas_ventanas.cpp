@@ -11,10 +11,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <memory>
+#include <vector>
 #include <cups/cups.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -98,18 +101,33 @@ int main(int argc, char* argv[]) {
   p->cmdBuscar3->click();
   Guardar(p, sSalida + QStringLiteral("/principal_paso5.png"));
 
-  // "Imprimir" with a print server that takes the connection and never answers (a socket
-  // nobody reads; the system queues the connections): the dialog accepted, the printer's error
-  // box, answered Cancel.
-  {
+  // "Imprimir" with a print server on a local socket: the dialog accepted, the printer's error
+  // box, answered Cancel. One server takes the connection and never answers (a socket nobody
+  // reads; the system queues the connections); the other answers every request with HTTP 500.
+  const auto CapturarErrorImpresora = [&](bool bResponde500, const QString& sNombre) {
     QTemporaryDir carpeta;
-    const QByteArray sSocket = (carpeta.path() + QStringLiteral("/mudo.sock")).toLocal8Bit();
+    const QByteArray sSocket = (carpeta.path() + QStringLiteral("/servidor.sock")).toLocal8Bit();
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un direccion{};
     direccion.sun_family = AF_UNIX;
     std::snprintf(direccion.sun_path, sizeof direccion.sun_path, "%s", sSocket.constData());
     ::bind(fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion);
     ::listen(fd, 16);
+    std::unique_ptr<QSocketNotifier> pAviso;
+    // The connections answered stay open until the end, so that closing them never resets
+    // what the program has not read yet.
+    std::vector<int> aRespondidas;
+    if (bResponde500) {
+      pAviso = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+      QObject::connect(pAviso.get(), &QSocketNotifier::activated, [fd, &aRespondidas] {
+        const int c = ::accept(fd, nullptr, nullptr);
+        if (c < 0) return;
+        static const char sRespuesta[] = "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        ::write(c, sRespuesta, sizeof sRespuesta - 1);
+        ::shutdown(c, SHUT_WR);
+        aRespondidas.push_back(c);
+      });
+    }
     qputenv("CUPS_SERVER", sSocket);
     cupsSetServer(nullptr);
     QTimer vigia;
@@ -121,18 +139,22 @@ int main(int argc, char* argv[]) {
         if (auto* pBoton = pModal->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))) pBoton->click();
       } else if (auto* pCuadro = qobject_cast<QMessageBox*>(pModal)) {
         vigia.stop();
-        Guardar(pCuadro, sSalida + QStringLiteral("/imprimir_no_responde.png"));
-        Guardar(p, sSalida + QStringLiteral("/principal_imprimir_no_responde.png"));
+        Guardar(pCuadro, sSalida + QStringLiteral("/imprimir_%1.png").arg(sNombre));
+        Guardar(p, sSalida + QStringLiteral("/principal_imprimir_%1.png").arg(sNombre));
         pCuadro->button(QMessageBox::Cancel)->click();
       }
     });
     vigia.start();
     p->cmdImprimirResultado->click();
     vigia.stop();
+    pAviso.reset();
+    for (const int c : aRespondidas) ::close(c);
     ::close(fd);
     qunsetenv("CUPS_SERVER");
     cupsSetServer(nullptr);
-  }
+  };
+  CapturarErrorImpresora(false, QStringLiteral("no_responde"));
+  CapturarErrorImpresora(true, QStringLiteral("error_500"));
   std::printf("primera %d, segunda %d\n", gnCoincidencias1, gnCoincidencias3);
 
   p->cmdAtras5->click();

@@ -22,6 +22,10 @@
 #include <functional>
 #include <netinet/in.h>
 #include <optional>
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -665,6 +669,19 @@ class ServidorEnEntorno {
   std::optional<VariableEntorno> m_variable;
 };
 
+// A TCP socket bound to a free port of 127.0.0.1, and that address as "127.0.0.1:port".
+int SocketEnPuertoLibre(std::string& sDireccion) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in direccion{};
+  direccion.sin_family = AF_INET;
+  direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t nLargo = sizeof direccion;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&direccion), &nLargo);
+  sDireccion = "127.0.0.1:" + std::to_string(ntohs(direccion.sin_port));
+  return fd;
+}
+
 // A server that takes every connection, from the event loop, and never says a word: on
 // 127.0.0.1 at a free port, or on a local socket (in a folder of its own unless given).
 class ServidorMudo {
@@ -672,15 +689,8 @@ class ServidorMudo {
   // bColgar: every connection is closed as soon as it is taken, as by a server that dies.
   explicit ServidorMudo(bool bTcp, const QString& sSocket = QString(), bool bColgar = false) {
     if (bTcp) {
-      m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-      sockaddr_in direccion{};
-      direccion.sin_family = AF_INET;
-      direccion.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      socklen_t nLargo = sizeof direccion;
-      ::bind(m_fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion);
-      ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&direccion), &nLargo);
+      m_fd = SocketEnPuertoLibre(m_sDireccion);
       m_sServidor = "127.0.0.1";
-      m_sDireccion = m_sServidor + ":" + std::to_string(ntohs(direccion.sin_port));
     } else {
       m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
       sockaddr_un direccion{};
@@ -870,6 +880,287 @@ TEST_F(ImprimirEnElSistema, ServidorQueNoResponde) {
   EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
 }
 
+// A print server on 127.0.0.1 that takes every connection, from the event loop, and answers
+// every request in one wrong way: an HTTP error, garbage, or the connection closed or reset.
+class ServidorQueFalla {
+ public:
+  enum class Modo { Http500, Http401, Http426, Basura, Cierre, Reinicio };
+
+  explicit ServidorQueFalla(Modo eModo) : m_eModo(eModo) {
+    m_fd = SocketEnPuertoLibre(m_sDireccion);
+    ::listen(m_fd, 16);
+    m_aviso = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+    QObject::connect(m_aviso.get(), &QSocketNotifier::activated, [this] {
+      const int fd = ::accept(m_fd, nullptr, nullptr);
+      if (fd < 0) return;
+      ++m_nAceptadas;
+      auto pCliente = std::make_shared<Cliente>();
+      pCliente->fd = fd;
+      pCliente->aviso = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+      QObject::connect(pCliente->aviso.get(), &QSocketNotifier::activated, [this, pCliente] { leer(*pCliente); });
+      m_aClientes.push_back(pCliente);
+    });
+  }
+  ~ServidorQueFalla() {
+    m_aviso.reset();
+    for (auto& p : m_aClientes) cerrar(*p);
+    ::close(m_fd);
+  }
+  const std::string& direccion() const { return m_sDireccion; }
+  size_t aceptadas() const { return m_nAceptadas; }
+
+ private:
+  struct Cliente {
+    int fd = -1;
+    std::unique_ptr<QSocketNotifier> aviso;
+    QByteArray recibido;
+    bool bRespondido = false;
+  };
+
+  static void cerrar(Cliente& c) {
+    c.aviso.reset();
+    if (c.fd >= 0) ::close(c.fd);
+    c.fd = -1;
+  }
+
+  // Once the request's head is in (or bytes that are no HTTP request at all), the answer; the
+  // rest of what the client sends is read and dropped until it closes, so that closing never
+  // turns into a reset where none is meant.
+  void leer(Cliente& c) {
+    char aBloque[65536];
+    const ssize_t n = ::read(c.fd, aBloque, sizeof aBloque);
+    if (n <= 0) {
+      cerrar(c);
+      return;
+    }
+    if (c.bRespondido) return;
+    c.recibido.append(aBloque, static_cast<int>(n));
+    const bool bCabeza = c.recibido.contains("\r\n\r\n");
+    const bool bNoEsHttp = !(c.recibido[0] >= 'A' && c.recibido[0] <= 'Z');
+    if (!bCabeza && !bNoEsHttp) return;
+    c.bRespondido = true;
+    QByteArray respuesta;
+    switch (m_eModo) {
+      case Modo::Http500:
+        respuesta = "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        break;
+      case Modo::Http401:
+        respuesta = "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"CUPS\"\r\nContent-Length: 0\r\n"
+                    "Connection: close\r\n\r\n";
+        break;
+      case Modo::Http426:
+        respuesta = "HTTP/1.1 426 Upgrade Required\r\nUpgrade: TLS/1.2,HTTP/1.1\r\nContent-Length: 0\r\n"
+                    "Connection: close\r\n\r\n";
+        break;
+      case Modo::Basura: respuesta = QByteArray("\x00\x01\x02 no es HTTP \xff\r\n\r\n", 20); break;
+      case Modo::Cierre: break;
+      case Modo::Reinicio: {
+        const linger l{1, 0};
+        ::setsockopt(c.fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+        cerrar(c);
+        return;
+      }
+    }
+    if (!respuesta.isEmpty()) ::write(c.fd, respuesta.constData(), static_cast<size_t>(respuesta.size()));
+    ::shutdown(c.fd, SHUT_WR);
+  }
+
+  Modo m_eModo;
+  int m_fd = -1;
+  std::string m_sDireccion;
+  std::unique_ptr<QSocketNotifier> m_aviso;
+  std::vector<std::shared_ptr<Cliente>> m_aClientes;
+  size_t m_nAceptadas = 0;
+};
+
+// A print server that fails to name the queue is not a machine without a printer: the
+// printer's error box with the reason, in Spanish, Retry asking the server again; no page goes
+// to a PDF file.
+TEST_F(ImprimirEnElSistema, ServidorQueFallaNoEsFaltaDeImpresora) {
+  using Modo = ServidorQueFalla::Modo;
+  const std::string sCortada = "el servidor ha cortado la conexión sin una respuesta válida";
+  const struct Caso {
+    const char* nombre;
+    Modo eModo;
+    std::string motivo;
+  } casos[] = {
+      {"HTTP 500", Modo::Http500, "error interno del servidor, HTTP 500"},
+      {"HTTP 401, no password asked", Modo::Http401, "el servidor pide un usuario y una contraseña"},
+      {"HTTP 426", Modo::Http426, "el servidor exige una conexión cifrada que no se ha podido establecer"},
+      {"garbage", Modo::Basura, sCortada},
+      {"the connection closed", Modo::Cierre, sCortada},
+      {"the connection reset", Modo::Reinicio, sCortada},
+  };
+  for (const Caso& c : casos) {
+    ServidorQueFalla falla(c.eModo);
+    ServidorEnEntorno servidor(falla.direccion());
+    cuadros.vistos.clear();
+    responder({cnRespuestaReintentar, cnRespuestaCancelar});
+    imprimir(3, aceptar);
+    ASSERT_EQ(cuadros.vistos.size(), 2u) << c.nombre << ": " << cuadros.vistos.at(0).texto;
+    for (const auto& cuadro : cuadros.vistos) {
+      EXPECT_EQ(cuadro.icono, IconoCuadro::Critico) << c.nombre;
+      EXPECT_EQ(cuadro.botones, BotonesCuadro::ReintentarCancelar) << c.nombre;
+      EXPECT_EQ(cuadro.texto, ErrorDeImpresora("No se puede consultar el servidor de impresión '127.0.0.1': " + c.motivo))
+          << c.nombre;
+    }
+    EXPECT_GE(falla.aceptadas(), 3u) << c.nombre << ": asked when the dialog opened and at each try";
+  }
+  EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
+}
+
+// The queue chosen, then garbage, a closed connection or an HTTP error in answer to the queue's
+// state or to the job: the reason is the failure's, never a success text of the library.
+TEST_F(ImprimirEnElSistema, RespuestaRotaAlTrabajo) {
+  using Modo = ServidorQueFalla::Modo;
+  QTemporaryDir carpeta;
+  const QString sPdf = carpeta.path() + QStringLiteral("/pagina.pdf");
+  {
+    QFile fichero(sPdf);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.write("%PDF-1.4\n%%EOF\n");
+  }
+  const struct Caso {
+    Modo eModo;
+    std::string motivo;
+  } casos[] = {
+      {Modo::Basura, "el servidor ha cortado la conexión sin una respuesta válida"},
+      {Modo::Cierre, "el servidor ha cortado la conexión sin una respuesta válida"},
+      {Modo::Http500, "error interno del servidor, HTTP 500"},
+  };
+  for (const Caso& c : casos) {
+    ServidorQueFalla falla(c.eModo);
+    ServidorEnEntorno servidor(falla.direccion());
+    const std::function<void()> operaciones[] = {[] { gEstadoCola("PDF"); },
+                                                 [&] { gEnviarACola("PDF", sPdf, "Zarvelin", 2, 300); }};
+    const std::string esperados[] = {"La impresora 'PDF' no está disponible (" + c.motivo + ")",
+                                     "La impresora 'PDF' no ha aceptado el documento (" + c.motivo + ")"};
+    for (int i = 0; i < 2; ++i) {
+      try {
+        operaciones[i]();
+        ADD_FAILURE() << c.motivo << ": no failure";
+      } catch (const ErrorEjecucion& e) {
+        EXPECT_EQ(e.numero, errores::cnErrorImpresora);
+        EXPECT_EQ(std::string(e.what()), esperados[i]);
+      }
+    }
+  }
+}
+
+// A name server of the test's own, on a loopback address, made the machine's for this process
+// alone (a private mount namespace in which a resolv.conf of the test's covers
+// /etc/resolv.conf). It says that names starting with "noexiste." do not exist, and never
+// answers about any other: the lookup of such a name never ends. Needs root.
+class ResolvedorDePrueba {
+ public:
+  ResolvedorDePrueba() {
+    if (::geteuid() != 0) {
+      m_sMotivo = "hace falta root para cambiar /etc/resolv.conf en un espacio de montajes propio";
+      return;
+    }
+    m_fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in direccion{};
+    direccion.sin_family = AF_INET;
+    direccion.sin_port = htons(53);
+    for (const char* s : {"127.0.83.53", "127.0.84.53", "127.0.85.53"}) {
+      ::inet_pton(AF_INET, s, &direccion.sin_addr);
+      if (::bind(m_fd, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion) == 0) {
+        m_sDireccion = s;
+        break;
+      }
+    }
+    if (m_sDireccion.empty()) {
+      m_sMotivo = "no se puede escuchar en el puerto 53 de una dirección local";
+      return;
+    }
+    m_aviso = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+    QObject::connect(m_aviso.get(), &QSocketNotifier::activated, [this] {
+      unsigned char aPregunta[1500];
+      sockaddr_in cliente{};
+      socklen_t nLargo = sizeof cliente;
+      const ssize_t n =
+          ::recvfrom(m_fd, aPregunta, sizeof aPregunta, 0, reinterpret_cast<sockaddr*>(&cliente), &nLargo);
+      if (n < 12) return;
+      ++m_nPreguntas;
+      // The first label of the question's name, after the 12-byte header.
+      const std::string sEtiqueta(reinterpret_cast<const char*>(aPregunta) + 13, std::min<size_t>(aPregunta[12], n - 13));
+      if (sEtiqueta != "noexiste") return;
+      // The same message as the answer: a response, recursion available, "no such name".
+      aPregunta[2] = 0x81;
+      aPregunta[3] = 0x83;
+      ::sendto(m_fd, aPregunta, static_cast<size_t>(n), 0, reinterpret_cast<sockaddr*>(&cliente), nLargo);
+    });
+    const QString sConfiguracion = m_carpeta.path() + QStringLiteral("/resolv.conf");
+    QFile fichero(sConfiguracion);
+    if (!fichero.open(QIODevice::WriteOnly) ||
+        fichero.write(("nameserver " + m_sDireccion + "\noptions timeout:20 attempts:1\n").c_str()) <= 0) {
+      m_sMotivo = "no se puede escribir " + sConfiguracion.toStdString();
+      return;
+    }
+    fichero.close();
+    // The thread that runs the test, and the threads it starts from now on, see the test's
+    // resolv.conf; nothing changes outside this process.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(sConfiguracion.toLocal8Bit().constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0) {
+      m_sMotivo = std::string("no se puede montar resolv.conf: ") + std::strerror(errno);
+      return;
+    }
+    m_bMontado = true;
+  }
+  ~ResolvedorDePrueba() {
+    if (m_bMontado) ::umount2("/etc/resolv.conf", MNT_DETACH);
+    m_aviso.reset();
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  // Why it cannot be used here; empty when it is in place.
+  const std::string& motivoParaSaltar() const { return m_sMotivo; }
+  int preguntas() const { return m_nPreguntas; }
+
+ private:
+  QTemporaryDir m_carpeta;
+  int m_fd = -1;
+  std::string m_sDireccion;
+  std::string m_sMotivo;
+  std::unique_ptr<QSocketNotifier> m_aviso;
+  bool m_bMontado = false;
+  int m_nPreguntas = 0;
+};
+
+// CUPS_SERVER names a host whose lookup never ends: the window goes on painting while the
+// program waits, the lookup is given up after a few seconds, and the server is one that does
+// not answer: the printer's error box, "no responde", and no PDF file. A host name that does
+// not exist points at no server: the page goes to a PDF file.
+TEST_F(ImprimirEnElSistema, NombreDelServidorSinRespuesta) {
+  ResolvedorDePrueba resolvedor;
+  if (!resolvedor.motivoParaSaltar().empty()) GTEST_SKIP() << resolvedor.motivoParaSaltar();
+  {
+    ServidorEnEntorno servidor("noexiste.zarvelin.invalid");
+    imprimir(3, aceptar);
+    ASSERT_EQ(cuadros.vistos.size(), 1u);
+    EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\r" + rutaPdf().toStdString());
+    ASSERT_TRUE(QFile::remove(rutaPdf()));
+  }
+  const int nPreguntasNoExiste = resolvedor.preguntas();
+  EXPECT_GT(nPreguntasNoExiste, 0);
+  const std::string sNombre = "impresora.zarvelin.invalid";
+  ServidorEnEntorno servidor(sNombre);
+  RelojDeLaVentana reloj;
+  cuadros.vistos.clear();
+  responder({cnRespuestaCancelar});
+  bool bDialogo = false;
+  imprimir(3, [&bDialogo](frmImpresora& d) {
+    bDialogo = true;
+    d.cmdAceptar->click();
+  });
+  EXPECT_TRUE(bDialogo);
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].botones, BotonesCuadro::ReintentarCancelar);
+  EXPECT_EQ(cuadros.vistos[0].texto, ErrorDeImpresora("El servidor de impresión '" + sNombre + "' no responde"));
+  EXPECT_GT(resolvedor.preguntas(), nPreguntasNoExiste) << "the name server of the test was asked";
+  EXPECT_GT(reloj.ticsEsperando(), 0) << "the window's timers ran while the program waited";
+  EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
+}
+
 // ---- Real pages through a real CUPS server ----
 
 const std::string csErrorImpresora = "Se ha producido un error 482 (La impresora 'PDF' ";
@@ -944,7 +1235,7 @@ TEST_F(ImprimirEnCups, ColaQueNoImprime) {
     const char* arreglar;
     const char* motivo;
   } casos[] = {
-      {"refusing jobs", "cupsreject", "cupsaccept", "no ha aceptado el documento"},
+      {"refusing jobs", "cupsreject", "cupsaccept", "no ha aceptado el documento (la impresora no acepta trabajos)"},
       {"stopped", "cupsdisable", "cupsenable", "está detenida"},
   };
   int nRecibidos = 0;
@@ -964,7 +1255,10 @@ TEST_F(ImprimirEnCups, ColaQueNoImprime) {
       imprimir(3, aceptar);
       ASSERT_EQ(cuadros.vistos.size(), bReintentar ? 2u : 1u) << c.nombre;
       EXPECT_EQ(cuadros.vistos[0].botones, BotonesCuadro::ReintentarCancelar) << c.nombre;
-      EXPECT_EQ(cuadros.vistos[0].texto.rfind(csErrorImpresora + c.motivo, 0), 0u) << c.nombre << ": " << cuadros.vistos[0].texto;
+      // In Spanish whatever the locale (the tests run in the C locale, where the library's
+      // and the server's texts are English).
+      EXPECT_EQ(cuadros.vistos[0].texto, csErrorImpresora + c.motivo + ") al enviar el documento a la impresora.")
+          << c.nombre;
       if (bReintentar) {
         EXPECT_EQ(cuadros.vistos[1].texto, "Se ha enviado 1 página a la impresora: \r\rPDF") << c.nombre;
         EXPECT_EQ(servidor.trabajos(), nTrabajos + 1) << c.nombre;
@@ -1012,24 +1306,62 @@ TEST_F(ImprimirEnCups, ColaQueDesaparece) {
   EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
 }
 
-// The queue the user chose (LPDEST) rather than the server's default; one the server does not
-// have leaves the machine without a printer, and the page goes to a PDF file.
+// The queue the user chose (LPDEST, PRINTER) rather than the server's default. One the server
+// does not have is the printer's error, naming it and where it was chosen: the page does not
+// go to a PDF file.
 TEST_F(ImprimirEnCups, ColaElegidaPorElUsuario) {
   ASSERT_TRUE(servidor.orden(QStringLiteral("lpadmin"),
                              {QStringLiteral("-p"), QStringLiteral("Otra"), QStringLiteral("-E"), QStringLiteral("-v"),
                               QStringLiteral("cups-pdf:/"), QStringLiteral("-m"), QStringLiteral("raw")}))
       << servidor.error();
+  const std::string sEnviado = "Se ha enviado 1 página a la impresora: \r\r";
+  const std::string sNoExiste = "Se ha producido un error 482 (La impresora 'NoExiste', elegida en ";
+  const std::string sServidor = ", no existe en el servidor de impresión '" + servidor.socket().toStdString() +
+                                "') al enviar el documento a la impresora.";
   const struct Caso {
+    const char* variable;
     const char* cola;
-    std::string dispositivo;
-  } casos[] = {{"Otra", "Otra"}, {"Otra/copia", "Otra"}, {"NoExiste", rutaPdf().toStdString()}};
+    std::string texto;
+  } casos[] = {
+      {"LPDEST", "Otra", sEnviado + "Otra"},
+      {"LPDEST", "Otra/copia", sEnviado + "Otra"},
+      {"PRINTER", "Otra", sEnviado + "Otra"},
+      {"LPDEST", "NoExiste", sNoExiste + "LPDEST" + sServidor},
+      {"PRINTER", "NoExiste/copia", sNoExiste + "PRINTER" + sServidor},
+  };
   for (const Caso& c : casos) {
-    VariableEntorno variable("LPDEST", std::string(c.cola));
+    VariableEntorno variable(c.variable, std::string(c.cola));
     cuadros.vistos.clear();
     imprimir(3, aceptar);
     ASSERT_EQ(cuadros.vistos.size(), 1u) << c.cola;
-    EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\r" + c.dispositivo) << c.cola;
+    EXPECT_EQ(cuadros.vistos[0].texto, c.texto) << c.variable << "=" << c.cola;
   }
+  EXPECT_TRUE(ficheros().isEmpty()) << "no page fell back to a PDF file";
+}
+
+// A server with queues but no default one: the printer's error, the user has to choose one;
+// a server without any queue at all: the machine has no printer, and the page goes to a PDF file.
+TEST_F(ImprimirEnCups, ServidorSinColaPredeterminada) {
+  const QString sCola = QString::fromLatin1(ServidorCups::csCola);
+  ASSERT_TRUE(servidor.orden(QStringLiteral("lpadmin"),
+                             {QStringLiteral("-p"), QStringLiteral("Otra"), QStringLiteral("-E"), QStringLiteral("-v"),
+                              QStringLiteral("cups-pdf:/"), QStringLiteral("-m"), QStringLiteral("raw")}))
+      << servidor.error();
+  ASSERT_TRUE(servidor.orden(QStringLiteral("lpadmin"), {QStringLiteral("-x"), sCola})) << servidor.error();
+  cuadros.responder(cnRespuestaCancelar);
+  imprimir(3, aceptar);
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].texto,
+            ErrorDeImpresora("No hay ninguna impresora predeterminada en el servidor de impresión '" +
+                             servidor.socket().toStdString() + "'"));
+  EXPECT_TRUE(ficheros().isEmpty());
+
+  ASSERT_TRUE(servidor.orden(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("Otra")}))
+      << servidor.error();
+  cuadros.vistos.clear();
+  imprimir(3, aceptar);
+  ASSERT_EQ(cuadros.vistos.size(), 1u);
+  EXPECT_EQ(cuadros.vistos[0].texto, "Se ha enviado 1 página a la impresora: \r\r" + rutaPdf().toStdString());
 }
 
 // The server frozen (SIGSTOP) before the dialog opens: the dialog still opens, after a few
