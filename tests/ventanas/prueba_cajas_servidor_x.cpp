@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <signal.h>
 
 #include <QFile>
@@ -490,7 +491,8 @@ TEST_F(CajasServidorX, TeclaMuertaEscribeComoUnaTecla) {
 
 // A program that holds the clipboard, or the X selection, and never answers (here xclip,
 // stopped): Ctrl+V and the middle button give up on it after about a second and paste nothing,
-// and the window goes on taking keys.
+// and the window goes on taking keys. Qt alone waits five seconds for each of its questions,
+// three of them for one paste: the window must never stand still that long.
 TEST_F(CajasServidorX, DuenoDelPortapapelesQueNoResponde) {
   for (const QClipboard::Mode eModo : {QClipboard::Clipboard, QClipboard::Selection}) {
     const bool bPortapapeles = eModo == QClipboard::Clipboard;
@@ -527,6 +529,18 @@ TEST_F(CajasServidorX, DuenoDelPortapapelesQueNoResponde) {
       return nFin > 0 && linea.mid(nFin + 2, 1) == "T";
     }));
 
+    // The longest the event loop stood still: a timer's ticks stop while the window is frozen.
+    QElapsedTimer reloj;
+    reloj.start();
+    qint64 nUltimo = 0;
+    qint64 nParada = 0;
+    QTimer latido;
+    latido.setInterval(50);
+    QObject::connect(&latido, &QTimer::timeout, [&] {
+      nParada = std::max(nParada, reloj.elapsed() - nUltimo);
+      nUltimo = reloj.elapsed();
+    });
+    latido.start();
     if (bPortapapeles) {
       Teclas(QStringLiteral("ctrl+v"), Qt::Key_Control);
     } else {
@@ -537,6 +551,8 @@ TEST_F(CajasServidorX, DuenoDelPortapapelesQueNoResponde) {
     }
     // A key typed after the paste is taken within the wait of any key.
     Teclas(QStringLiteral("End"), Qt::Key_End);
+    latido.stop();
+    EXPECT_LT(nParada, 5000) << "la ventana estuvo parada " << nParada << " ms";
     EXPECT_EQ(pCaja->texto(), "SHALOM");
     EXPECT_EQ(pCaja->posicionCursor(), 6);
 
