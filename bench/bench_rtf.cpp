@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QTextDocument>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "plataforma/rtf.h"
@@ -26,3 +28,16 @@ static void BM_LeerRtf(benchmark::State& estado) {
   estado.SetBytesProcessed(estado.iterations() * pagina.size());
 }
 BENCHMARK(BM_LeerRtf)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// A page as the help and lexicon windows load it: from its file, then read.
+static void BM_CargarRtf(benchmark::State& estado) {
+  const QByteArray pagina = PaginaLexico(static_cast<int>(estado.range(0)));
+  const std::string sRuta = (std::filesystem::temp_directory_path() / "zv_bench_pagina.rtf").string();
+  std::ofstream(sRuta, std::ios::binary).write(pagina.constData(), pagina.size());
+  for (auto _ : estado) {
+    QTextDocument doc;
+    benchmark::DoNotOptimize(gbCargarRtf(sRuta, doc));
+  }
+  std::filesystem::remove(sRuta);
+}
+BENCHMARK(BM_CargarRtf)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);

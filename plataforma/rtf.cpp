@@ -664,5 +664,5 @@ bool gbCargarRtf(const std::string& sRuta, QTextDocument& documento) {
     documento.clear();
     return false;
   }
-  return gbLeerRtf(f.read(cnTamanoMaximoFichero), documento);
+  return gbLeerRtf(f.read(f.size()), documento);
 }

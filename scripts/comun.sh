@@ -6,12 +6,12 @@ COMPILACION="$RAIZ/build"
 
 # What the program, the data tool and the data folder need to build and run: compilers and
 # build tools, Qt (its xcb platform plugin comes with libqt6gui6, the SVG icon engine with
-# libqt6svg6, Qt's own texts in Spanish with qt6-translations-l10n), CUPS for printing, SWORD
-# for the Spanish books, the fonts and icons the windows draw with, and the Debian packages the
-# data folder is prepared from.
+# libqt6svg6, Qt's own texts in Spanish with qt6-translations-l10n), xcb to ask the holder of the
+# clipboard whether it answers, CUPS for printing, SWORD for the Spanish books, the fonts and
+# icons the windows draw with, and the Debian packages the data folder is prepared from.
 PAQUETES_PROGRAMA=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6svg6 qt6-translations-l10n libcups2-dev libsword-dev
+  qt6-base-dev libxcb1-dev libqt6svg6 qt6-translations-l10n libcups2-dev libsword-dev
   fonts-dejavu-core fonts-liberation2 culmus breeze-icon-theme
   bibledit-data sword-text-sparv
 )

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "plataforma/qt/portapapeles.h"
 #include "plataforma/qt/texto_pantalla.h"
 #include "plataforma/windows1252.h"
 
@@ -35,9 +37,33 @@ bool bTeclaDeOrden(const QKeyEvent& evento) {
 // drops it). Any other is left out, never read through another code page.
 bool bEnWindows1252(QChar c) { return gsDesdeWindows1252(gsAWindows1252(QString(c))) == QString(c); }
 
+// What one typed, composed or pasted character stands for: a space of any kind (the no-break
+// space of web pages, a thin space) parts words as the space does; a Yiddish ligature is its two
+// letters; a Latin letter outside Windows-1252 that decomposes (ō, İ, the ligature ﬁ, a
+// full-width letter) is its base letters, as the accented letters the box holds are folded.
+// Any other character stands for itself.
+QString gsCaracteresDe(QChar c) {
+  if (c.category() == QChar::Separator_Space) return QStringLiteral(" ");
+  switch (c.unicode()) {
+    case u'\u05F0': return QStringLiteral("\u05D5\u05D5");  // two vav
+    case u'\u05F1': return QStringLiteral("\u05D5\u05D9");  // vav, yod
+    case u'\u05F2':  // two yod
+    case u'\uFB1F': return QStringLiteral("\u05D9\u05D9");  // two yod with patah
+    default: break;
+  }
+  if (c.isLetter() && c.script() == QChar::Script_Latin && !bEnWindows1252(c)) {
+    QString sBase;
+    for (const QChar p : QString(c).normalized(QString::NormalizationForm_KD))
+      if (!p.isMark()) sBase += p;
+    if (!sBase.isEmpty() && std::all_of(sBase.begin(), sBase.end(), bEnWindows1252)) return sBase;
+  }
+  return QString(c);
+}
+
 // The characters a paste types, in the order they come: line ends and tabs part words as a
-// space does; combining marks (Hebrew points and cantillation, a combining accent) and
-// invisible format characters (direction marks) are no characters of a term. A Hebrew
+// space does (any other space does so as it is typed); combining marks (Hebrew points and
+// cantillation, a combining accent) and invisible format characters (direction marks) are no
+// characters of a term. A Hebrew
 // presentation form (a letter with its dagesh, a ligature) gives its letters; in a Latin box a
 // letter followed by a combining accent counts as the accented letter.
 QString gsCaracteresPegados(const QString& sPegado, bool bHebrea) {
@@ -214,6 +240,14 @@ void CajaTexto::keyPressEvent(QKeyEvent* pEvento) {
 
 void CajaTexto::teclear(QKeyEvent* pEvento) {
   const QString sTecla = pEvento->text();
+  QString sCaracteres;
+  for (const QChar c : sTecla) sCaracteres += gsCaracteresDe(c);
+  if (sCaracteres != sTecla) {
+    // Typed as the characters it stands for, one after another.
+    for (const QChar c : sCaracteres) teclearCaracter(c);
+    pEvento->accept();
+    return;
+  }
   if (m_eEscritura == Escritura::Latina) {
     QString sNuevo;
     for (const QChar c : sTecla)
@@ -247,16 +281,36 @@ void CajaTexto::teclear(QKeyEvent* pEvento) {
   QLineEdit::keyPressEvent(pEvento);
 }
 
+void CajaTexto::teclearCaracter(QChar c) {
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+  teclear(&tecla);
+}
+
 void CajaTexto::pegarTexto(const QString& sTexto) {
-  for (const QChar c : gsCaracteresPegados(sTexto, m_eEscritura == Escritura::Hebrea).left(cnMaxPegado)) {
-    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    teclear(&tecla);
-  }
+  for (const QChar c : gsCaracteresPegados(sTexto, m_eEscritura == Escritura::Hebrea).left(cnMaxPegado))
+    teclearCaracter(c);
 }
 
 void CajaTexto::pegar() {
   if (isReadOnly()) return;
-  pegarTexto(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+  pegarTexto(gsTextoPortapapeles(QClipboard::Clipboard));
+}
+
+// A character composed by the input method (a dead key and a letter) is typed as its key would
+// type it: the box must show the character the program holds.
+void CajaTexto::inputMethodEvent(QInputMethodEvent* pEvento) {
+  const QString sCompuesto = pEvento->commitString().normalized(QString::NormalizationForm_C);
+  if (isReadOnly() || sCompuesto.isEmpty()) {
+    QLineEdit::inputMethodEvent(pEvento);
+    return;
+  }
+  // What the event replaces or shows while composing is left to the box.
+  QInputMethodEvent sinTexto(pEvento->preeditString(), pEvento->attributes());
+  sinTexto.setCommitString(QString(), pEvento->replacementStart(), pEvento->replacementLength());
+  QLineEdit::inputMethodEvent(&sinTexto);
+  for (const QChar c : sCompuesto)
+    if (c.isPrint()) teclearCaracter(c);
+  pEvento->accept();
 }
 
 QString CajaTexto::textoSeleccionado() const {
@@ -288,7 +342,7 @@ void CajaTexto::cortar() {
 void CajaTexto::mouseReleaseEvent(QMouseEvent* pEvento) {
   if (pEvento->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
     deselect();
-    pegarTexto(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    pegarTexto(gsTextoPortapapeles(QClipboard::Selection));
     pEvento->accept();
     return;
   }

@@ -10,7 +10,10 @@
 // would type it: Unicode Hebrew comes in reading order, so each letter lands left of the one
 // before as typed letters do. Text copied or cut out of a Hebrew box leaves it in reading order
 // too, for any other program and for the other boxes; so does a Hebrew selection, which the X
-// selection (pasted with the middle button) holds in reading order.
+// selection (pasted with the middle button) holds in reading order. A character composed by the
+// input method (a dead key, then a letter) is typed as a key would type it. Any kind of space is
+// a space, a Yiddish ligature its two letters, and a Latin letter outside Windows-1252 its base
+// letters (ō, İ, ﬁ, full-width letters).
 #pragma once
 
 #include <QLineEdit>
@@ -40,6 +43,7 @@ class CajaTexto : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* pEvento) override;
+  void inputMethodEvent(QInputMethodEvent* pEvento) override;
   void mouseReleaseEvent(QMouseEvent* pEvento) override;
   void dropEvent(QDropEvent* pEvento) override;
   void contextMenuEvent(QContextMenuEvent* pEvento) override;
@@ -50,6 +54,7 @@ class CajaTexto : public QLineEdit {
   void textoCambiado();
   // One typed character (or a key's text) as a key press would bring it, without modifiers.
   void teclear(QKeyEvent* pEvento);
+  void teclearCaracter(QChar c);
   // Pasted or dropped text, typed at the caret.
   void pegarTexto(const QString& sTexto);
   void pegar();

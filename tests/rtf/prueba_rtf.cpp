@@ -4,8 +4,13 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "plataforma/rtf.h"
 
@@ -380,6 +385,40 @@ TEST(LectorRtf, Fichero) {
   EXPECT_FALSE(gbCargarRtf(carpeta.string(), doc));  // a folder
   EXPECT_TRUE(doc.isEmpty());
   fs::remove_all(carpeta);
+}
+
+// A page is read into the memory it fills, not into room for the largest page the reader
+// accepts: with the address space the program may still take bounded far below that size, a
+// small page loads.
+TEST(LectorRtf, FicheroLeidoEnLaMemoriaQueOcupa) {
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+  GTEST_SKIP() << "the address sanitizer reserves address space of its own";
+#else
+  const fs::path carpeta = fs::temp_directory_path() / ("zv_rtf_memoria_" + std::to_string(::getpid()));
+  fs::create_directories(carpeta);
+  const std::string sRuta = (carpeta / "AYUDA.RTF").string();
+  std::ofstream(sRuta, std::ios::binary) << R"({\rtf1\ansi\ansicpg1252 P\'e1gina})";
+  QTextDocument doc;
+  ASSERT_TRUE(gbCargarRtf(sRuta, doc));  // what a first load sets up once is in place
+  long nPaginas = 0;
+  std::ifstream("/proc/self/statm") >> nPaginas;
+  ASSERT_GT(nPaginas, 0);
+  rlimit antes{};
+  ASSERT_EQ(getrlimit(RLIMIT_AS, &antes), 0);
+  rlimit limite = antes;
+  constexpr rlim_t cnHolgura = 24 * 1024 * 1024;
+  limite.rlim_cur = std::min(antes.rlim_max, static_cast<rlim_t>(nPaginas) * sysconf(_SC_PAGESIZE) + cnHolgura);
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &limite), 0);
+  bool bLeido = false;
+  try {
+    bLeido = gbCargarRtf(sRuta, doc);
+  } catch (const std::bad_alloc&) {
+  }
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &antes), 0);
+  EXPECT_TRUE(bLeido);
+  EXPECT_EQ(texto(doc), u(u"Página"));
+  fs::remove_all(carpeta);
+#endif
 }
 
 }  // namespace

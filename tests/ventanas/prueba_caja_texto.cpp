@@ -264,3 +264,82 @@ TEST(CajaTexto, PegadoLargoEscribeSusPrimerosMilCaracteres) {
     for (size_t i = 0; i < sTexto.size(); ++i) ASSERT_EQ(sTexto[i], sPalabraCaja[i % sPalabraCaja.size()]) << i;
   }
 }
+
+// Characters that stand for others, pasted and typed, in both boxes: every kind of space is a
+// space, a Yiddish ligature its two letters, a Latin letter outside Windows-1252 its base
+// letters; the letters the Latin box already holds stay as they are.
+TEST_F(CajaHebrea, CaracteresQueValenPorOtros) {
+  struct Caso {
+    const char* sNombre;
+    bool bHebrea;
+    QString sEntrada;
+    std::string sQueda;
+  };
+  const Caso casos[] = {
+      {"espacio_duro", false, QStringLiteral("aaron\u00A0kohen"), "aaron kohen"},
+      {"espacios_finos_e_ideografico", false, QStringLiteral("a\u2009b\u202Fc\u3000d\u2007e"), "a b c d e"},
+      {"macron", false, QStringLiteral("M\u014Dsheh"), "Mosheh"},
+      {"i_con_punto", false, QStringLiteral("\u0130srael"), "Israel"},
+      {"ligadura_latina", false, QStringLiteral("\uFB01listeos"), "filisteos"},
+      {"ancho_completo", false, QStringLiteral("\uFF2D\uFF2F\uFF33\uFF28\uFF25"), "MOSHE"},
+      {"acentos_de_windows", false, QStringLiteral("\u00E1\u00F6\u00D1"), "\xE1\xF6\xD1"},
+      // Hebrew in reading order, held in display order.
+      {"espacio_duro_hebreo", true, QStringLiteral("\u05D0\u05D4\u05E8\u05DF\u00A0\u05DB\u05D4\u05DF"),
+       "\xEF\xE4\xEB \xEF\xF8\xE4\xE0"},
+      {"espacio_fino_hebreo", true, QStringLiteral("\u05D0\u2009\u05D1"), "\xE1 \xE0"},
+      {"dos_vav", true, QStringLiteral("\u05D3\u05F0\u05D3"), "\xE3\xE5\xE5\xE3"},
+      {"vav_yod", true, QStringLiteral("\u05D0\u05F1"), "\xE9\xE5\xE0"},
+      {"dos_yod", true, QStringLiteral("\u05F2\u05D0\uFB1F"), "\xE9\xE9\xE0\xE9\xE9"},
+  };
+  CajaTexto latina(CajaTexto::Escritura::Latina);
+  latina.show();
+  for (const Caso& c : casos) {
+    CajaTexto& destino = c.bHebrea ? caja : latina;
+    for (const bool bPegado : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.sNombre << (bPegado ? ", pegado" : ", tecleado"));
+      destino.ponerTexto("");
+      destino.setFocus();
+      if (bPegado) {
+        QApplication::clipboard()->setText(c.sEntrada);
+        QTest::keyClick(&destino, Qt::Key_V, Qt::ControlModifier);
+      } else {
+        // Each character as a key of some keyboard brings it.
+        for (const QChar ch : c.sEntrada) {
+          QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+          QApplication::sendEvent(&destino, &tecla);
+        }
+      }
+      EXPECT_EQ(destino.texto(), c.sQueda);
+    }
+  }
+}
+
+// A character composed by the input method goes the way of a typed key: in a Hebrew box the key
+// table and the change handling see it, and the box shows the letter the program holds (é is
+// the code of yod, and a key not in the table types its own code); in a Latin box it is the
+// letter, folded when it is outside Windows-1252.
+TEST_F(CajaHebrea, CaracterCompuestoComoUnaTecla) {
+  QTest::keyClicks(&caja, "sh");
+  QInputMethodEvent compuesto;
+  compuesto.setCommitString(QStringLiteral("\u00E9"));
+  QApplication::sendEvent(&caja, &compuesto);
+  QTest::keyClicks(&caja, "m");
+  const std::string sEsperado = "\xEC\xE9\xE7\xF2";  // lamed, yod, chet, ayin as the key table types them
+  EXPECT_EQ(caja.texto(), sEsperado);
+  QString sMostrado = caja.text();
+  sMostrado.remove(QChar(ccInicioIzquierdaADerecha));
+  EXPECT_EQ(sMostrado, QStringLiteral("\u05DC\u05D9\u05D7\u05E2"));
+  EXPECT_EQ(caja.posicionCursor(), 0);
+
+  CajaTexto latina(CajaTexto::Escritura::Latina);
+  latina.show();
+  latina.setFocus();
+  QTest::keyClicks(&latina, "sh");
+  for (const QString& s : {QStringLiteral("\u00E9"), QStringLiteral("\u014D")}) {
+    QInputMethodEvent evento;
+    evento.setCommitString(s);
+    QApplication::sendEvent(&latina, &evento);
+  }
+  EXPECT_EQ(latina.texto(), "sh\xE9o");
+  EXPECT_EQ(latina.text(), QStringLiteral("sh\u00E9o"));
+}

@@ -16,7 +16,12 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+#include <signal.h>
+
+#include <QFile>
 #include <algorithm>
+#include <memory>
 #include <set>
 
 #include "asistente_prueba.h"
@@ -164,8 +169,39 @@ class CajasServidorX : public Asistente {
                  sZona, sCarpeta + QLatin1Char('/') + sNombre + QStringLiteral(".png")});
   }
 
+  // The keyboard layout of the X server, once the program reads its keys by it: a key that
+  // differs between the layouts ("ntilde" of the Spanish one, where others have ";") is typed
+  // into the Latin box of step 1 until it gives Ñ.
+  void TecladoEspanol() {
+    Herramienta(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("es")});
+    CajaTexto* pCaja = Caja(1, 'L');
+    Enfocar(pCaja);
+    for (int i = 0; i < 50 && pCaja->texto() != "\xD1"; ++i) {
+      Vaciar(pCaja);
+      const size_t nAntes = oyente.soltadas.size();
+      Herramienta(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"),
+                                              QStringLiteral("ntilde")});
+      Esperar([&] { return oyente.soltadas.size() > nAntes; }, 5000);
+    }
+    ASSERT_EQ(pCaja->texto(), "\xD1") << "el programa no lee la distribución española";
+    Vaciar(pCaja);
+  }
+
   Oyente oyente;
 };
+
+// The layout the other tests type with, back whatever the test's end.
+struct TecladoInicial {
+  ~TecladoInicial() { Herramienta(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")}); }
+};
+
+// The text shown by a box, without its direction mark.
+QString Mostrado(const CajaTexto* pCaja) {
+  QString s = pCaja->text();
+  s.remove(QChar(ccInicioIzquierdaADerecha));
+  s.remove(QChar(ccFinIzquierdaADerecha));
+  return s;
+}
 
 // Alt with every letter that presses no button now (no such mnemonic in the window, or its
 // button disabled or hidden), in both boxes of steps 1 and 3: the text and the caret stay.
@@ -284,6 +320,21 @@ TEST_F(CajasServidorX, PegarComoSiSeTecleara) {
       {"hebreo_en_medio", 'J', QStringLiteral("\u05D3\u05D4"), "abc", 1, heb("ghdba"), 1, ""},
       {"hebreo_otra_escritura", 'J', QStringLiteral("\u041C\u043E\u0441\u043A\u0432\u0430"), "", 0, "", 0, ""},
       {"hebreo_vacio", 'J', QString(), "abc", 2, heb("gba"), 2, ""},
+      // Spaces of every kind part words; a Yiddish ligature is two letters.
+      {"hebreo_espacio_duro", 'J', QStringLiteral("\u05D0\u05D4\u05E8\u05DF\u00A0\u05DB\u05D4\u05DF"), "", 0,
+       heb("Nhk Nrha"), 0, ""},
+      {"hebreo_espacio_fino", 'J', QStringLiteral("\u05E9\u05DC\u05D5\u05DD\u2009\u05E2\u05D5\u05DC\u05DD"), "", 0,
+       heb("Mlve Mvlw"), 0, ""},
+      {"hebreo_ligaduras", 'J', QStringLiteral("\u05D3\u05F0\u05D3 \u05D0\u05F1 \u05F2\uFB1F"), "", 0,
+       heb("yyyy yva dvvd"), 0, ""},
+      {"latino_espacio_duro", 'L', QStringLiteral("aaron\u00A0kohen"), "", 0, "AARON KOHEN", 11, "AARON KOHEN"},
+      {"latino_espacios_finos", 'L', QStringLiteral("aaron\u2009kohen\u202Fben\u3000levi"), "", 0,
+       "AARON KOHEN BEN LEVI", 20, "AARON KOHEN BEN LEVI"},
+      // Latin letters outside Windows-1252 give their base letters.
+      {"latino_macron", 'L', QStringLiteral("M\u014Dsheh"), "", 0, "MOSHEH", 6, "MOSHEH"},
+      {"latino_i_con_punto", 'L', QStringLiteral("\u0130srael"), "", 0, "ISRAEL", 6, "ISRAEL"},
+      {"latino_ligadura", 'L', QStringLiteral("\uFB01listeos"), "", 0, "FILISTEOS", 9, "FILISTEOS"},
+      {"latino_ancho_completo", 'L', QStringLiteral("\uFF2D\uFF2F\uFF33\uFF28\uFF25"), "", 0, "MOSHE", 5, "MOSHE"},
       {"latino_con_hebreo", 'L', QStringLiteral("\u05E9\u05DC\u05D5\u05DDMOSHE"), "", 0, "MOSHE", 5, "MOSHE"},
       {"latino_acento_combinado", 'L', QStringLiteral("Jose\u0301"), "", 0, "JOSE", 4, "JOSE"},
       {"latino_tilde_combinada", 'L', QStringLiteral("n\u0303andu\u0301"), "", 0,
@@ -403,6 +454,110 @@ TEST_F(CajasServidorX, CtrlConFlechasEnLaDireccionDeLaFlecha) {
     } else {
       EXPECT_EQ(vistos, latina);
     }
+  }
+}
+
+// On a Spanish keyboard the acute is a dead key: the input method composes é from it and the
+// next letter. The composed letter is typed as its key would type it: in the Hebrew box the key
+// table turns the letters and é is the code of yod, which the box shows and the search is given;
+// in the Latin box it is folded to E.
+TEST_F(CajasServidorX, TeclaMuertaEscribeComoUnaTecla) {
+  const TecladoInicial inicial;
+  TecladoEspanol();
+  struct Caso {
+    char cModo;
+    std::string sQueda;
+    QString sMostrado;
+  };
+  const Caso casos[] = {{'L', "SHEM", QStringLiteral("SHEM")},
+                        {'J', heb("lyxe"), QStringLiteral("\u05DC\u05D9\u05D7\u05E2")}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cModo);
+    CajaTexto* pCaja = Caja(1, c.cModo);
+    Vaciar(pCaja);
+    Enfocar(pCaja);
+    Teclas(QStringLiteral("s"), Qt::Key_S);
+    Teclas(QStringLiteral("h"), Qt::Key_H);
+    Teclas(QStringLiteral("dead_acute"), Qt::Key_Dead_Acute);
+    Teclas(QStringLiteral("e"), Qt::Key_E);
+    Teclas(QStringLiteral("m"), Qt::Key_M);
+    EXPECT_EQ(pCaja->texto(), c.sQueda);
+    EXPECT_EQ(Mostrado(pCaja), c.sMostrado);
+    Captura(pCaja, QStringLiteral("tecla_muerta_%1").arg(QLatin1Char(c.cModo)));
+    Pulsar(p->cmdAceptar1);
+    EXPECT_EQ(c.cModo == 'J' ? gsBusquedaHeb1 : gsBusquedaEsp1, c.sQueda);
+  }
+}
+
+// A program that holds the clipboard, or the X selection, and never answers (here xclip,
+// stopped): Ctrl+V and the middle button give up on it after about a second and paste nothing,
+// and the window goes on taking keys. Qt alone waits five seconds for each of its questions,
+// three of them for one paste: the window must never stand still that long.
+TEST_F(CajasServidorX, DuenoDelPortapapelesQueNoResponde) {
+  for (const QClipboard::Mode eModo : {QClipboard::Clipboard, QClipboard::Selection}) {
+    const bool bPortapapeles = eModo == QClipboard::Clipboard;
+    SCOPED_TRACE(bPortapapeles ? "portapapeles" : "selección X");
+    CajaTexto* pCaja = Caja(1, 'L');
+    Vaciar(pCaja);
+    Escribir(pCaja, QStringLiteral("shalom"));
+    Enfocar(pCaja);
+
+    // xclip serving in the foreground, so that its process is the one that answers.
+    const auto dueno = std::make_unique<QProcess>();
+    dueno->setStandardOutputFile(QProcess::nullDevice());
+    dueno->start(QStringLiteral("xclip"), {QStringLiteral("-selection"),
+                                           bPortapapeles ? QStringLiteral("clipboard") : QStringLiteral("primary"),
+                                           QStringLiteral("-i"), QStringLiteral("-quiet")});
+    ASSERT_TRUE(dueno->waitForStarted(10000));
+    dueno->write("moshe");
+    dueno->closeWriteChannel();
+    const QClipboard* pPortapapeles = QApplication::clipboard();
+    ASSERT_TRUE(Esperar(
+        [&] {
+          const bool bAjeno = bPortapapeles ? !pPortapapeles->ownsClipboard() : !pPortapapeles->ownsSelection();
+          return bAjeno && pPortapapeles->text(eModo) == QStringLiteral("moshe");
+        },
+        10000));
+    const auto pid = static_cast<pid_t>(dueno->processId());
+    ASSERT_EQ(kill(pid, SIGSTOP), 0);
+    // Stopped: its state in /proc/PID/stat is T.
+    ASSERT_TRUE(Esperar([pid] {
+      QFile estado(QStringLiteral("/proc/%1/stat").arg(pid));
+      if (!estado.open(QIODevice::ReadOnly)) return false;
+      const QByteArray linea = estado.readAll();
+      const qsizetype nFin = linea.lastIndexOf(')');
+      return nFin > 0 && linea.mid(nFin + 2, 1) == "T";
+    }));
+
+    // The longest the event loop stood still: a timer's ticks stop while the window is frozen.
+    QElapsedTimer reloj;
+    reloj.start();
+    qint64 nUltimo = 0;
+    qint64 nParada = 0;
+    QTimer latido;
+    latido.setInterval(50);
+    QObject::connect(&latido, &QTimer::timeout, [&] {
+      nParada = std::max(nParada, reloj.elapsed() - nUltimo);
+      nUltimo = reloj.elapsed();
+    });
+    latido.start();
+    if (bPortapapeles) {
+      Teclas(QStringLiteral("ctrl+v"), Qt::Key_Control);
+    } else {
+      const QPoint centro = pCaja->mapToGlobal(pCaja->rect().center());
+      Herramienta(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(centro.x()),
+                                              QString::number(centro.y()), QStringLiteral("click"),
+                                              QStringLiteral("2")});
+    }
+    // A key typed after the paste is taken within the wait of any key.
+    Teclas(QStringLiteral("End"), Qt::Key_End);
+    latido.stop();
+    EXPECT_LT(nParada, 5000) << "la ventana estuvo parada " << nParada << " ms";
+    EXPECT_EQ(pCaja->texto(), "SHALOM");
+    EXPECT_EQ(pCaja->posicionCursor(), 6);
+
+    kill(pid, SIGKILL);
+    dueno->waitForFinished(10000);
   }
 }
 
