@@ -11,7 +11,7 @@ COMPILACION="$RAIZ/build"
 # data folder is prepared from.
 PAQUETES_PROGRAMA=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6svg6 qt6-translations-l10n libcups2-dev libsword-dev
+  qt6-base-dev libxcb1-dev libqt6svg6 qt6-translations-l10n libcups2-dev libsword-dev
   fonts-dejavu-core fonts-liberation2 culmus breeze-icon-theme
   bibledit-data sword-text-sparv
 )
