@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
+#include "plataforma/qt/filtro_aplicacion.h"
 #include "plataforma/qt/tecla_orden.h"
 
 void gAnchoListaAlContenido(QComboBox* pLista) {
@@ -39,9 +40,5 @@ class ListasSinTeclasDeOrden : public QObject {
 }  // namespace
 
 void gActivarListasSinTeclasDeOrden(QApplication* pAplicacion) {
-  const QString sNombre = QLatin1String(csNombreFiltro);
-  if (pAplicacion->findChild<QObject*>(sNombre, Qt::FindDirectChildrenOnly) != nullptr) return;
-  auto* pFiltro = new ListasSinTeclasDeOrden(pAplicacion);
-  pFiltro->setObjectName(sNombre);
-  pAplicacion->installEventFilter(pFiltro);
+  gInstalarFiltroAplicacion<ListasSinTeclasDeOrden>(pAplicacion, csNombreFiltro);
 }

@@ -266,19 +266,28 @@ class Atajos(Recorrido):
         return separacion
 
     def rehacer(self, paso, titulo, fallo):
-        """Back to where the case starts, after keys that came too far apart: the opened window
-        and a message box closed. A step left cannot be taken back: the failure stands."""
-        for ventana in self.pantalla.con_titulo(titulo):
-            esperar(f"«{titulo}» es la ventana activa", lambda: self.pantalla.activa() == ventana, ESPERA_VENTANA)
-            self.cerrar_con_escape(ventana)
+        """Back to where the case starts, after keys that came too far apart: the quit question
+        (it keeps the other windows from the keyboard) answered "No" (Tab from "Sí", then the
+        space bar), then the opened window closed. A step left cannot be taken back: the failure
+        stands."""
         for ventana in [i for i in self.pantalla.con_titulo(TITULO) if i != self.principal.id]:
             esperar("el cuadro de mensaje es la ventana activa", lambda: self.pantalla.activa() == ventana,
                     ESPERA_VENTANA)
+            self.pantalla.teclas("Tab", "space")
+            self.esperar_sin_ventana(ventana)
+        for ventana in self.pantalla.con_titulo(titulo):
+            self.pantalla.clic(*self.esquina_ventana(ventana))
+            esperar(f"«{titulo}» es la ventana activa", lambda: self.pantalla.activa() == ventana, ESPERA_VENTANA)
             self.cerrar_con_escape(ventana)
         try:
             self.esperar_paso(paso)
         except Fallo:
             raise fallo
+
+    def esquina_ventana(self, ventana):
+        """A point of the window's inner area where no control lies: its top left corner."""
+        x, y, _, _ = self.pantalla.geometria(ventana)
+        return (x + 3, y + 3)
 
     def atajo_principal_vivo(self):
         """The main window still takes a mnemonic: Alt+L opens the lexicon, which Esc closes.
