@@ -458,7 +458,11 @@ class Atajos(Recorrido):
         # "&Aceptar" on the step-3 box once every repeat is handled: with the box empty it only
         # warns; a stray letter would also be written, as Hebrew, into the Hebrew box.
         self.teclas_principal("alt+a")
-        self.responder_cuadro("sostenida-b-aviso")
+        try:
+            self.responder_cuadro("sostenida-b-aviso")
+        except Fallo:
+            raise Fallo("«&Aceptar» no avisó de la caja vacía: letras repetidas de Alt+B sostenida entraron en la "
+                        "caja del paso 3")
         imagen = self.captura("sostenida-b")
         self.comprobar(sum(imagen.tinta_por_columnas(self.caja_hebrea(), umbral=225)) < 30,
                        "una «b» repetida de Alt+B sostenida entró en la caja del paso 3")
