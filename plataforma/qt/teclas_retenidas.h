@@ -5,9 +5,10 @@
 // begun its work: to the window that has the focus then. When the click opens a window (or brings
 // one to the front), the held keys and every key typed after them belong to that window: they wait
 // until it really has the keyboard (the window system's focus, not only Qt's idea of the active
-// window), and go to the click's own window again when the opened one closes first. Whatever the
-// order in which Qt and the window system learn of it, the window that has the keyboard once the
-// opened one closes is Qt's active window again, so its mnemonics keep working.
+// window; a window the window manager never gives it gets them after 3 s), and go to the click's
+// own window again when the opened one closes first. Whatever the order in which Qt and the
+// window system learn of it, the window that has the keyboard once the opened one closes is Qt's
+// active window again, so its mnemonics keep working.
 //
 // A key pressed with Alt never acts again while it is held down: its auto-repeats do nothing (a
 // mnemonic held down clicks once). Nor does a key pressed with Ctrl or Meta type when its
