@@ -7,7 +7,7 @@ COMPILACION="$RAIZ/build"
 # What the program, the data tool and the data folder need to build and run: compilers and
 # build tools, Qt (its xcb platform plugin comes with libqt6gui6, the SVG icon engine with
 # libqt6svg6, Qt's own texts in Spanish with qt6-translations-l10n), xcb to ask the holder of the
-# clipboard whether it answers, CUPS for printing, SWORD for the Spanish books, the fonts and
+# clipboard whether it answers and the X server which window has the keyboard, CUPS for printing, SWORD for the Spanish books, the fonts and
 # icons the windows draw with, and the Debian packages the data folder is prepared from.
 PAQUETES_PROGRAMA=(
   cmake ninja-build g++ pkg-config

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "plataforma/qt/portapapeles.h"
+#include "plataforma/qt/tecla_orden.h"
 #include "plataforma/qt/texto_pantalla.h"
 #include "plataforma/windows1252.h"
 
@@ -24,14 +25,6 @@ constexpr char16_t ccMaqaf = u'\u05BE';
 // Each typed character lays the whole box out again: a paste types at most this many, far more
 // than any term (25 letters, or 10 words of 30 letters) and still typed at once.
 constexpr qsizetype cnMaxPegado = 1000;
-
-// A key held with Alt, Ctrl or Meta is a command, never a character to type. Ctrl and Alt
-// together are how some platforms report AltGr, which does type (the X server reports AltGr
-// with neither of them).
-bool bTeclaDeOrden(const QKeyEvent& evento) {
-  const Qt::KeyboardModifiers eOrden = evento.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
-  return eOrden != Qt::NoModifier && eOrden != (Qt::AltModifier | Qt::ControlModifier);
-}
 
 // A character the Latin box can hold: one of Windows-1252 (the filter then keeps, folds or
 // drops it). Any other is left out, never read through another code page.
@@ -216,7 +209,7 @@ void CajaTexto::keyPressEvent(QKeyEvent* pEvento) {
   }
   // A command key keeps its editing meaning (Ctrl+Z, Ctrl+A, Ctrl+Backspace...) but types
   // nothing: the box sees it without its text.
-  if (bTeclaDeOrden(*pEvento) && !pEvento->text().isEmpty()) {
+  if (gbTeclaDeOrden(*pEvento) && !pEvento->text().isEmpty()) {
     QKeyEvent sinTexto(pEvento->type(), pEvento->key(), pEvento->modifiers(), QString(), pEvento->isAutoRepeat(),
                        static_cast<quint16>(pEvento->count()));
     keyPressEvent(&sinTexto);
@@ -224,7 +217,7 @@ void CajaTexto::keyPressEvent(QKeyEvent* pEvento) {
     return;
   }
   const QString sTecla = pEvento->text();
-  if (!sTecla.isEmpty() && sTecla[0].isPrint() && !bTeclaDeOrden(*pEvento)) {
+  if (!sTecla.isEmpty() && sTecla[0].isPrint() && !gbTeclaDeOrden(*pEvento)) {
     teclear(pEvento);
     return;
   }

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "plataforma/qt/filtro_aplicacion.h"
+
 namespace {
 
 constexpr const char* csNombreFiltro = "MenuContextualTeclado";
@@ -33,9 +35,5 @@ class MenuContextualTeclado : public QObject {
 }  // namespace
 
 void gActivarMenuContextualTeclado(QApplication* pAplicacion) {
-  const QString sNombre = QLatin1String(csNombreFiltro);
-  if (pAplicacion->findChild<QObject*>(sNombre, Qt::FindDirectChildrenOnly) != nullptr) return;
-  auto* pFiltro = new MenuContextualTeclado(pAplicacion);
-  pFiltro->setObjectName(sNombre);
-  pAplicacion->installEventFilter(pFiltro);
+  gInstalarFiltroAplicacion<MenuContextualTeclado>(pAplicacion, csNombreFiltro);
 }

@@ -18,12 +18,7 @@ void gVistaPreviaTeclas(QWidget* pVentana, std::function<void(const QKeyEvent&)>
 // the button only when it reaches the window itself: a key that an open popup (a list's items,
 // a menu) or the focused control takes is theirs alone, so Esc that closes a list, or Enter that
 // picks an item, does nothing more. A hidden or disabled button is not pressed.
-//
-// Keys typed while a button's mnemonic click is on its way (Qt clicks ~100 ms after the
-// Alt+letter) are held, whatever the key, mnemonics included, and then go on in the order typed
-// as if typed once the click has begun its work: to the window that has the focus then, the
-// window the click opened when it opened one. Any of these functions (or the key preview)
-// starts that watch for the whole program.
+// (Keys typed while a mnemonic's click is on its way: teclas_retenidas.h.)
 void gPonerBotonCancelar(QWidget* pVentana, QAbstractButton* pBoton);
 void gPonerBotonPredeterminado(QWidget* pVentana, QAbstractButton* pBoton);
 QAbstractButton* gpBotonCancelar(const QWidget* pVentana);

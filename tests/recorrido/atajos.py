@@ -7,7 +7,11 @@ between, 10 to 30 ms apart (xdotool), act after that click, in the order typed, 
 that has the focus by then: Esc after Alt+F or Alt+L closes the converter or the lexicon that
 the click opened, in steps 1, 3 and 5 alike (no quit question, no step change, the matches still
 on show); a letter typed after Alt+B stays out of the box whose words the search takes; Alt+A
-then Alt+B starts the search; Alt+S twice goes back twice.
+then Alt+B starts the search; Alt+S twice goes back twice. A letter typed after Alt+L, before or
+after the click, goes to the lexicon the click opens. After each window opened and closed so,
+the main window still takes its mnemonics. A key held down acts once: Alt+B held in step 1
+starts one search and types no "b" when Alt is let go first; Alt+S held in step 3 goes back to
+step 1 and no further.
 Enter on a focused button presses it in the help and lexicon windows too ("Iniciar",
 "Salir"), and step 5 entered when a second search ends by itself has a control with the focus:
 Enter acts at once.
@@ -15,9 +19,10 @@ Enter acts at once.
 Usage: atajos.py EJECUTABLE DATOS CARPETA_SALIDA
 """
 
+import ctypes
+import ctypes.util
 import os
-import re
-import subprocess
+import select
 import sys
 import threading
 import time
@@ -43,30 +48,115 @@ ABRIR_Y_ESC = [
 ]
 
 
-class EspiaVentanas:
-    """Counts the windows mapped on the screen while it runs: the X server reports each map of a
-    child of the root (the window manager's frame of every window it shows) as an event, so a
-    window that opens and closes at once is not missed."""
+# A mnemonic clicks its button this long after its key: the keys typed before are the ones held.
+ESPERA_CLIC_MS = 100
+# A case whose keys the X server received further apart than that is tried again this many times
+# in all (xdotool's own waits stretch on a busy machine).
+INTENTOS = 3
+# Milliseconds from Alt+L to the letter typed into the lexicon: before its click, and after it.
+LETRA_TRAS_ATAJO = [30, 150]
 
-    def __init__(self, pantalla):
-        self.proceso = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
-                                        env=pantalla.entorno, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                        text=True)
-        self.lineas = []
-        self.lector = threading.Thread(target=lambda: self.lineas.extend(self.proceso.stdout), daemon=True)
+# The X protocol's numbers the spy reads.
+X_PULSACION, X_MAPEO = 2, 19
+X_MASCARA_PULSACION, X_MASCARA_SUBESTRUCTURA = 1 << 0, 1 << 19
+
+
+class _XMapeo(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                ("override_redirect", ctypes.c_int)]
+
+
+class _XTecla(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("root", ctypes.c_ulong),
+                ("subwindow", ctypes.c_ulong), ("time", ctypes.c_ulong), ("x", ctypes.c_int),
+                ("y", ctypes.c_int), ("x_root", ctypes.c_int), ("y_root", ctypes.c_int),
+                ("state", ctypes.c_uint), ("keycode", ctypes.c_uint), ("same_screen", ctypes.c_int)]
+
+
+class _XEvento(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xmap", _XMapeo), ("xkey", _XTecla), ("relleno", ctypes.c_long * 24)]
+
+
+def _xlib():
+    x = ctypes.CDLL(ctypes.util.find_library("X11"))
+    # The spy's connection is read by its own thread and asked by the test's.
+    x.XInitThreads()
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XDefaultRootWindow.restype = ctypes.c_ulong
+    x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+    x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    x.XPending.argtypes = [ctypes.c_void_p]
+    x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XEvento)]
+    x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x.XStringToKeysym.restype = ctypes.c_ulong
+    x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+    x.XKeysymToKeycode.restype = ctypes.c_ubyte
+    x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    return x
+
+
+class EspiaX:
+    """The test's own connection to the X server, watching while one case runs. It counts the
+    windows mapped on the screen (the window manager's frame of every window it shows is a child
+    of the root; menus and lists, which bypass it, are not counted), so a window that opens and
+    closes at once is not missed; and it notes the key presses the X server sends to the main
+    window, with the server's own times. It listens once its selection has made a round trip to
+    the server (XSync): every event after that reaches it, before any key of the case is sent."""
+
+    x = None
+
+    def __init__(self, pantalla, principal):
+        EspiaX.x = EspiaX.x or _xlib()
+        x = EspiaX.x
+        self.conexion = x.XOpenDisplay(pantalla.display.encode())
+        if not self.conexion:
+            raise Fallo(f"no se pudo abrir la pantalla {pantalla.display}")
+        x.XSelectInput(self.conexion, x.XDefaultRootWindow(self.conexion), X_MASCARA_SUBESTRUCTURA)
+        x.XSelectInput(self.conexion, principal, X_MASCARA_PULSACION)
+        x.XSync(self.conexion, 0)
+        self.mapeos = 0
+        self.pulsaciones = []  # (keycode, X time in ms)
+        self.fin = threading.Event()
+        self.lector = threading.Thread(target=self._leer, daemon=True)
         self.lector.start()
-        time.sleep(0.5)  # listening before anything happens
+
+    def _leer(self):
+        x = EspiaX.x
+        descriptor = x.XConnectionNumber(self.conexion)
+        evento = _XEvento()
+        while not self.fin.is_set():
+            while x.XPending(self.conexion):
+                x.XNextEvent(self.conexion, ctypes.byref(evento))
+                if evento.type == X_MAPEO and not evento.xmap.override_redirect:
+                    self.mapeos += 1
+                elif evento.type == X_PULSACION:
+                    self.pulsaciones.append((evento.xkey.keycode, evento.xkey.time))
+            select.select([descriptor], [], [], 0.05)
 
     def mapeadas(self):
-        """The windows mapped so far (not override-redirect: menus and lists are not counted)."""
-        return len(re.findall(r"^MapNotify event.*\n.*override NO", "".join(list(self.lineas)), re.M))
+        return self.mapeos
+
+    def separacion(self, primera, segunda):
+        """Milliseconds between the presses of two keys (X key names) that reached the main
+        window, the second after the first; None when the main window did not get both (the
+        second went straight to the window that had the keyboard by then)."""
+        codigos = [EspiaX.x.XKeysymToKeycode(self.conexion, EspiaX.x.XStringToKeysym(n.encode()))
+                   for n in (primera, segunda)]
+        inicio = next((t for c, t in self.pulsaciones if c == codigos[0]), None)
+        if inicio is None:
+            return None
+        return next((t - inicio for c, t in self.pulsaciones if c == codigos[1] and t >= inicio), None)
 
     def terminar(self):
-        time.sleep(0.2)
-        self.proceso.terminate()
-        self.proceso.wait(timeout=10)
+        self.fin.set()
         self.lector.join(timeout=10)
-        return self.mapeadas()
+        EspiaX.x.XCloseDisplay(self.conexion)
+        return self.mapeos
 
 
 class Atajos(Recorrido):
@@ -124,11 +214,31 @@ class Atajos(Recorrido):
     # --- keys typed while a mnemonic's click is on its way --------------------------------------
 
     def abrir_y_esc(self, paso, tecla, titulo, retardo):
-        self.paso(f"paso {paso}: {tecla} y Esc {retardo} ms después: «{titulo}» se abre y se cierra")
+        """The case, tried again when the X server got its two keys further apart than the
+        mnemonic's click: only the keys typed before the click are the ones held."""
+        for intento in range(1, INTENTOS + 1):
+            self.paso(f"paso {paso}: {tecla} y Esc {retardo} ms después: «{titulo}» se abre y se cierra"
+                      + (f" (intento {intento})" if intento > 1 else ""))
+            separacion = None
+            try:
+                separacion = self.un_abrir_y_esc(paso, tecla, titulo, retardo)
+                break
+            except Fallo as fallo:
+                separacion = getattr(fallo, "separacion", None)
+                if intento == INTENTOS or separacion is None or separacion <= ESPERA_CLIC_MS:
+                    raise
+                print(f"    Esc llegó {separacion} ms después de {tecla}, tras su clic ({fallo}): se repite", flush=True)
+                self.rehacer(paso, titulo, fallo)
+        print(f"    Esc llegó a la ventana principal {separacion} ms después de {tecla}" if separacion is not None
+              else "    Esc llegó directamente a la ventana abierta", flush=True)
+        self.atajo_principal_vivo()
+
+    def un_abrir_y_esc(self, paso, tecla, titulo, retardo):
         antes = self.ids()
-        espia = EspiaVentanas(self.pantalla)
+        self.esperar_principal_activa()
+        espia = EspiaX(self.pantalla, self.principal.id)
         try:
-            self.rapidas(retardo, tecla, "Escape")
+            self.pantalla.teclas(tecla, "Escape", retardo=retardo)
             # The window opens, becomes active, takes the Esc and closes: on a loaded machine
             # that may take seconds. When it does not, the checks below say what went wrong.
             try:
@@ -136,18 +246,106 @@ class Atajos(Recorrido):
                         lambda: espia.mapeadas() and not self.pantalla.con_titulo(titulo), ESPERA_VENTANA)
             except Fallo:
                 pass
+            separacion = espia.separacion(tecla.split("+")[-1], "Escape")
         finally:
             mapeadas = espia.terminar()
-        self.comprobar(self.pantalla.con_titulo(TITULO) == [self.principal.id],
-                       "Esc fue a la ventana principal: se abrió un cuadro de mensaje")
-        abiertas = self.pantalla.con_titulo(titulo)
-        self.comprobar(not abiertas, f"«{titulo}» sigue abierta: Esc no le llegó")
-        self.comprobar(mapeadas, f"«{titulo}» no llegó a abrirse")
-        self.comprobar(self.ids() <= antes, "queda abierta una ventana nueva")
-        imagen = self.esperar_paso(paso)
-        if paso in (3, 5):
-            self.comprobar(imagen.cuenta(self.principal.zona_rejilla(), AMARILLO) > 100,
-                           "la rejilla ya no muestra el resultado")
+        try:
+            self.comprobar(self.pantalla.con_titulo(TITULO) == [self.principal.id],
+                           "Esc fue a la ventana principal: se abrió un cuadro de mensaje")
+            abiertas = self.pantalla.con_titulo(titulo)
+            self.comprobar(not abiertas, f"«{titulo}» sigue abierta: Esc no le llegó")
+            self.comprobar(mapeadas, f"«{titulo}» no llegó a abrirse")
+            self.comprobar(self.ids() <= antes, "queda abierta una ventana nueva")
+            imagen = self.esperar_paso(paso)
+            if paso in (3, 5):
+                self.comprobar(imagen.cuenta(self.principal.zona_rejilla(), AMARILLO) > 100,
+                               "la rejilla ya no muestra el resultado")
+        except Fallo as fallo:
+            fallo.separacion = separacion
+            raise
+        return separacion
+
+    def rehacer(self, paso, titulo, fallo):
+        """Back to where the case starts, after keys that came too far apart: the quit question
+        (it keeps the other windows from the keyboard) answered "No" (Tab from "Sí", then the
+        space bar), then the opened window closed. A step left cannot be taken back: the failure
+        stands."""
+        for ventana in [i for i in self.pantalla.con_titulo(TITULO) if i != self.principal.id]:
+            esperar("el cuadro de mensaje es la ventana activa", lambda: self.pantalla.activa() == ventana,
+                    ESPERA_VENTANA)
+            self.pantalla.teclas("Tab", "space")
+            self.esperar_sin_ventana(ventana)
+        for ventana in self.pantalla.con_titulo(titulo):
+            self.pantalla.clic(*self.esquina_ventana(ventana))
+            esperar(f"«{titulo}» es la ventana activa", lambda: self.pantalla.activa() == ventana, ESPERA_VENTANA)
+            self.cerrar_con_escape(ventana)
+        try:
+            self.esperar_paso(paso)
+        except Fallo:
+            raise fallo
+
+    def esquina_ventana(self, ventana):
+        """A point of the window's inner area where no control lies: its top left corner."""
+        x, y, _, _ = self.pantalla.geometria(ventana)
+        return (x + 3, y + 3)
+
+    def atajo_principal_vivo(self):
+        """The main window still takes a mnemonic: Alt+L opens the lexicon, which Esc closes.
+        Without a click, which would give Qt an active window again by itself."""
+        self.esperar_principal_activa()
+        antes = self.pantalla.con_titulo(TITULO_LEXICO)
+        self.pantalla.teclas("alt+l")
+        try:
+            lexico = self.esperar_ventana(TITULO_LEXICO, excepto=antes)
+        except Fallo:
+            raise Fallo("la ventana principal ya no atiende sus letras subrayadas: Alt+L no abre el léxico")
+        esperar("el léxico es la ventana activa", lambda: self.pantalla.activa() == lexico, ESPERA_VENTANA)
+        self.cerrar_con_escape(lexico)
+
+    def zona_pagina_lexico(self, lexico):
+        """The lexicon's page box: 100 twips from the sides and the bottom, 2145 from the top."""
+        x, y, ancho, alto = self.pantalla.geometria(lexico)
+        return (x + px(100) + 2, y + px(2145) + 2, ancho - px(200) - 4, alto - px(2145) - px(200) - 4)
+
+    def pagina_lexico(self, lexico, descripcion, condicion=lambda imagen, zona: True):
+        """The screenshot once the lexicon shows a page (text in its page box) for which
+        condicion holds."""
+        zona = self.zona_pagina_lexico(lexico)
+        return self.esperar_pantalla(descripcion,
+                                     lambda i: sum(i.tinta_por_columnas(zona)) > 200 and condicion(i, zona))
+
+    def letra_tras_atajo(self, retardo, pagina_a):
+        """Alt+L and a letter: the letter is the lexicon's, which shows its page, also when it
+        comes after the click and before the window manager has given the lexicon the keyboard;
+        the main window's term box stays empty."""
+        self.paso(f"paso 1: alt+l y «m» {retardo} ms después: la M va al léxico, no a la caja del término")
+        antes = self.ids()
+        self.esperar_principal_activa()
+        self.pantalla.x(["xdotool", "key", "--clearmodifiers", "alt+l", "sleep", str(retardo / 1000),
+                         "key", "--clearmodifiers", "m"])
+        lexico = self.esperar_ventana(TITULO_LEXICO, excepto=antes)
+        try:
+            self.pagina_lexico(lexico, "el léxico deja la página A",
+                               lambda i, zona: i.diferencia(pagina_a, zona) > 0.01)
+        except Fallo:
+            raise Fallo(f"la «m» tecleada {retardo} ms después de Alt+L no llegó al léxico")
+        imagen = self.captura(f"letra-tras-atajo-{retardo}")
+        self.comprobar(not any(imagen.tinta_por_columnas(self.caja_latina())),
+                       f"la «m» tecleada {retardo} ms después de Alt+L entró en la caja del término")
+        esperar("el léxico es la ventana activa", lambda: self.pantalla.activa() == lexico, ESPERA_VENTANA)
+        self.cerrar_con_escape(lexico)
+        self.atajo_principal_vivo()
+
+    def sostener(self, tecla, segundos, soltar_alt_antes):
+        """Alt+tecla held down (the X server repeats the letter); Alt let go first, the letter
+        half a second later, or both together."""
+        orden = ["xdotool", "keydown", "alt+" + tecla, "sleep", str(segundos)]
+        if soltar_alt_antes:
+            orden += ["keyup", "alt", "sleep", "0.5", "keyup", tecla]
+        else:
+            orden += ["keyup", "alt+" + tecla]
+        self.esperar_principal_activa()
+        self.pantalla.x(orden)
 
     # --- the walk ---------------------------------------------------------------------------------
 
@@ -163,11 +361,15 @@ class Atajos(Recorrido):
         self.paso("ayuda con F1: Enter sobre «Salir» con el foco")
         self.enter_en_boton(self.abrir_desde_principal("F1", TITULO_AYUDA), "Salir")
         self.paso("léxico: Enter sobre «Salir» con el foco")
-        self.enter_en_boton(self.abrir_desde_principal("alt+l", TITULO_LEXICO), "Salir")
+        lexico = self.abrir_desde_principal("alt+l", TITULO_LEXICO)
+        pagina_a = self.pagina_lexico(lexico, "el léxico muestra la página A")
+        self.enter_en_boton(lexico, "Salir")
 
         for caso in ABRIR_Y_ESC:
             if caso[0] == 1:
                 self.abrir_y_esc(*caso)
+        for retardo in LETRA_TRAS_ATAJO:
+            self.letra_tras_atajo(retardo, pagina_a)
 
         self.paso("paso 1: Alt+A y Alt+B 30 ms después: la búsqueda empieza")
         self.principal.clic_en_franja()
@@ -249,6 +451,31 @@ class Atajos(Recorrido):
         except Fallo:
             raise Fallo("Alt+S dos veces no volvió dos pasos atrás")
         self.captura("paso1-de-vuelta")
+
+        self.paso("paso 1: Alt+B sostenida 2 s, Alt soltada antes: una búsqueda y ninguna «b» en el paso 3")
+        self.sostener("b", 2, soltar_alt_antes=True)
+        self.esperar_paso(3, ESPERA_BUSQUEDA)
+        # "&Aceptar" on the step-3 box once every repeat is handled: with the box empty it only
+        # warns; a stray letter would also be written, as Hebrew, into the Hebrew box.
+        self.teclas_principal("alt+a")
+        try:
+            self.responder_cuadro("sostenida-b-aviso")
+        except Fallo:
+            raise Fallo("«&Aceptar» no avisó de la caja vacía: letras repetidas de Alt+B sostenida entraron en la "
+                        "caja del paso 3")
+        imagen = self.captura("sostenida-b")
+        self.comprobar(sum(imagen.tinta_por_columnas(self.caja_hebrea(), umbral=225)) < 30,
+                       "una «b» repetida de Alt+B sostenida entró en la caja del paso 3")
+
+        self.paso("paso 3: Alt+S sostenida 2,5 s: vuelve al paso 1 y nada más")
+        self.sostener("s", 2.5, soltar_alt_antes=False)
+        self.esperar_paso(1)
+        # Every repeat is handled before the keys of this check.
+        self.atajo_principal_vivo()
+        self.comprobar(self.programa.vivo(), "las repeticiones de Alt+S sostenida cerraron el programa")
+        self.comprobar(self.pantalla.con_titulo(TITULO) == [self.principal.id],
+                       "las repeticiones de Alt+S sostenida abrieron un cuadro de mensaje")
+        self.captura("sostenida-s")
 
         self.paso("«&Salir»")
         self.salir()

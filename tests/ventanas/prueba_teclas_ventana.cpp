@@ -1,18 +1,24 @@
-// The keys of a window as a whole: Enter on a focused button, and the keys typed while a
-// mnemonic's click is on its way (Qt clicks ~100 ms after the Alt+letter). Keys go through the
-// window, as the window system hands them over.
+// The keys of a window as a whole: Enter on a focused button, the keys typed while a mnemonic's
+// click is on its way (Qt clicks ~100 ms after the Alt+letter) and right after it, keys held
+// down, and command keys in drop-down lists. Keys go through the window, as the window system
+// hands them over.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
+#include "plataforma/qt/lista.h"
+#include "plataforma/qt/teclas_retenidas.h"
 #include "plataforma/qt/teclas_ventana.h"
 
 namespace {
@@ -39,13 +45,33 @@ bool Mostrar(QWidget* p) {
   return QTest::qWaitForWindowActive(p);
 }
 
-void Tecla(QWidget* pVentana, Qt::Key eTecla, Qt::KeyboardModifiers eModificadores = Qt::NoModifier) {
+// nTrasMs: the key is typed that long after the one before, as a person types it (a key let go
+// and pressed again at the very same millisecond is the window system repeating it).
+void Tecla(QWidget* pVentana, Qt::Key eTecla, Qt::KeyboardModifiers eModificadores = Qt::NoModifier,
+           int nTrasMs = 0) {
+  QElapsedTimer reloj;
+  reloj.start();
+  QTest::qWaitFor([&] { return reloj.elapsed() >= nTrasMs; }, nTrasMs + 1000);
   QTest::keyClick(pVentana->windowHandle(), eTecla, eModificadores);
+}
+
+// A key held down: its press, auto-repeated presses, its release, as the window system reports
+// them; eModificadoresRepetidas are those held during the repeats and the release.
+void Sostener(QWidget* pVentana, Qt::Key eTecla, Qt::KeyboardModifiers eModificadores, int nRepeticiones,
+              Qt::KeyboardModifiers eModificadoresRepetidas) {
+  const QString sTexto = QString(QChar(eTecla)).toLower();
+  QTest::simulateEvent(pVentana->windowHandle(), true, eTecla, eModificadores, sTexto, false);
+  for (int i = 0; i < nRepeticiones; ++i)
+    QTest::simulateEvent(pVentana->windowHandle(), true, eTecla, eModificadoresRepetidas, sTexto, true);
+  QTest::simulateEvent(pVentana->windowHandle(), false, eTecla, eModificadoresRepetidas, sTexto, false);
 }
 
 void Escribir(QWidget* pVentana, const char* sLetras) {
   for (const char* c = sLetras; *c; ++c) QTest::keyClick(pVentana->windowHandle(), *c);
 }
+
+// The replay of held keys works on this Qt: the program's start found Qt's entry for them.
+TEST(TeclasVentana, LaEntregaDeTeclasRetenidasFunciona) { EXPECT_TRUE(gbIniciarTeclasRetenidas(qApp)); }
 
 // A window without a default button (the help and lexicon windows): Enter presses the push
 // button that has the focus; Enter elsewhere, or on a check box, presses nothing.
@@ -91,8 +117,8 @@ class AtajoPendiente : public ::testing::Test {
     b = Ventana("b");
     cajaA = new QLineEdit(a.get());
     a->layout()->addWidget(cajaA);
-    QPushButton* pAbrir = Boton(a.get(), QStringLiteral("&Abrir"), &nAbrir);
-    QObject::connect(pAbrir, &QPushButton::clicked, [this] {
+    abrir = Boton(a.get(), QStringLiteral("&Abrir"), &nAbrir);
+    QObject::connect(abrir, &QPushButton::clicked, [this] {
       b->show();
       b->raise();
       b->activateWindow();
@@ -121,9 +147,29 @@ class AtajoPendiente : public ::testing::Test {
   std::unique_ptr<QWidget> a, b;
   QLineEdit* cajaA = nullptr;
   QLineEdit* cajaB = nullptr;
+  QPushButton* abrir = nullptr;
   QPushButton* nuevo = nullptr;
   int nAbrir = 0, nHabilitar = 0, nNuevo = 0, nContar = 0, nSalirA = 0, nCerrarB = 0;
 };
+
+// Keys that reach the old window after the click has shown the new one, before the window
+// manager gives the new one the keyboard, belong to the new one: they wait for it.
+TEST_F(AtajoPendiente, LaTeclaTrasElClicVaALaVentanaQueAbre) {
+  bool bEscrita = false;
+  QObject::connect(abrir, &QPushButton::clicked, [&] {
+    // The window manager keeps the keyboard in A for a while yet.
+    a->activateWindow();
+    QTimer::singleShot(300, b.get(), [&] { b->activateWindow(); });
+    Tecla(a.get(), Qt::Key_M);
+    Tecla(a.get(), Qt::Key_Escape);
+    bEscrita = true;
+  });
+  Tecla(a.get(), Qt::Key_A, Qt::AltModifier);
+  ASSERT_TRUE(Esperar([&] { return bEscrita && nCerrarB == 1; }));
+  EXPECT_EQ(cajaB->text(), QStringLiteral("m"));
+  EXPECT_EQ(cajaA->text(), QString());
+  EXPECT_EQ(nSalirA, 0);
+}
 
 // Esc typed before "&Abrir" clicks closes the window the click opens; A's Esc button stays
 // unpressed.
@@ -166,7 +212,7 @@ TEST_F(AtajoPendiente, UnAtajoTrasOtro) {
   Tecla(a.get(), Qt::Key_H, Qt::AltModifier);
   Tecla(a.get(), Qt::Key_N, Qt::AltModifier);
   Tecla(a.get(), Qt::Key_C, Qt::AltModifier);
-  Tecla(a.get(), Qt::Key_C, Qt::AltModifier);
+  Tecla(a.get(), Qt::Key_C, Qt::AltModifier, 5);
   Tecla(a.get(), Qt::Key_Z);
   EXPECT_TRUE(Esperar([&] { return cajaA->text() == QStringLiteral("z"); }));  // after four clicks
   EXPECT_EQ(nHabilitar, 1);
@@ -181,6 +227,68 @@ TEST_F(AtajoPendiente, SinAtajoLasTeclasNoEsperan) {
   EXPECT_EQ(cajaA->text(), QStringLiteral("ab"));
   Tecla(a.get(), Qt::Key_Escape);
   EXPECT_EQ(nSalirA, 1);
+}
+
+// A key held down: the mnemonic clicks once however long it is held (its repeats neither click
+// again nor reach the window its click opened, also when Alt is let go before the letter); a key
+// pressed with Ctrl types nothing when Ctrl is let go first, and goes on acting while Ctrl stays
+// down.
+TEST_F(AtajoPendiente, TeclaSostenida) {
+  struct Caso {
+    const char* sNombre;
+    Qt::Key eTecla;
+    Qt::KeyboardModifiers ePrimera;
+    Qt::KeyboardModifiers eRepetidas;
+    int nContar;
+    int nAbrir;
+  };
+  for (const Caso& c : {Caso{"Alt+C", Qt::Key_C, Qt::AltModifier, Qt::AltModifier, 1, 0},
+                        Caso{"Alt+C, Alt soltada", Qt::Key_C, Qt::AltModifier, Qt::NoModifier, 1, 0},
+                        Caso{"Alt+A", Qt::Key_A, Qt::AltModifier, Qt::AltModifier, 0, 1},
+                        Caso{"Ctrl+Q, Ctrl soltada", Qt::Key_Q, Qt::ControlModifier, Qt::NoModifier, 0, 0}}) {
+    SCOPED_TRACE(c.sNombre);
+    nContar = nAbrir = 0;
+    cajaA->clear();
+    cajaB->clear();
+    Sostener(a.get(), c.eTecla, c.ePrimera, 5, c.eRepetidas);
+    Tecla(a.get(), Qt::Key_Z);  // after every held key
+    ASSERT_TRUE(Esperar([&] { return (cajaA->text() + cajaB->text()).endsWith(QLatin1Char('z')); }));
+    EXPECT_EQ(nContar, c.nContar);
+    EXPECT_EQ(nAbrir, c.nAbrir);
+    // The z typed after the held key, in the window that has the keyboard then; nothing else.
+    EXPECT_EQ(cajaA->text(), QString::fromLatin1(c.nAbrir ? "" : "z"));
+    EXPECT_EQ(cajaB->text(), QString::fromLatin1(c.nAbrir ? "z" : ""));
+    b->hide();
+    ASSERT_TRUE(Mostrar(a.get()));
+    cajaA->setFocus();
+  }
+  // Two presses of the mnemonic 5 ms apart, each let go, click twice.
+  nContar = 0;
+  Tecla(a.get(), Qt::Key_C, Qt::AltModifier, 5);
+  Tecla(a.get(), Qt::Key_C, Qt::AltModifier, 5);
+  EXPECT_TRUE(Esperar([&] { return nContar == 2; }));
+  // Ctrl+Left held moves the caret word by word to the start.
+  cajaA->setText(QStringLiteral("uno dos tres"));
+  Sostener(a.get(), Qt::Key_Left, Qt::ControlModifier, 3, Qt::ControlModifier);
+  EXPECT_EQ(cajaA->cursorPosition(), 0);
+}
+
+// Alt, Ctrl or Meta with a letter never picks the item that starts with it in a drop-down list
+// (a letter alone does).
+TEST(TeclasVentana, ListaSinTeclasDeOrden) {
+  auto pVentana = Ventana("ventana");
+  auto* pLista = new QComboBox(pVentana.get());
+  for (char c = 'A'; c <= 'Z'; ++c) pLista->addItem(QString(QLatin1Char(c)));
+  pVentana->layout()->addWidget(pLista);
+  ASSERT_TRUE(Mostrar(pVentana.get()));
+  pLista->setFocus();
+  for (const Qt::KeyboardModifiers e : {Qt::AltModifier, Qt::ControlModifier, Qt::MetaModifier}) {
+    SCOPED_TRACE(static_cast<int>(e));
+    Tecla(pVentana.get(), Qt::Key_S, e);
+    EXPECT_EQ(pLista->currentText(), QStringLiteral("A"));
+  }
+  Escribir(pVentana.get(), "t");
+  EXPECT_EQ(pLista->currentText(), QStringLiteral("T"));
 }
 
 }  // namespace
