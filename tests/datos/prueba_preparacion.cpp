@@ -58,13 +58,15 @@ Salida Preparar(const QString& sDestino, int nMilisegundos = 600'000) {
   return Esperar(proceso, nMilisegundos);
 }
 
-// The tool run as the user SinPrivilegios drops to; its output goes through the file sSalida.
-Salida PrepararSinPrivilegios(const SinPrivilegios& otro, const std::string& sDestino, const std::string& sSalida) {
+// The tool (sHerramienta, a copy that user can reach) run as the user SinPrivilegios drops to;
+// its output goes through the file sSalida.
+Salida PrepararSinPrivilegios(const SinPrivilegios& otro, const std::string& sHerramienta, const std::string& sDestino,
+                              const std::string& sSalida) {
   Salida salida;
   salida.nCodigo = otro.ejecutar([&] {
     ::unsetenv("XDG_RUNTIME_DIR");  // the tests' own is not that user's
-    const int nEstado = std::system(("exec '" + std::string(ZV_PREPARAR_DATOS) + "' '" + sDestino + "' >'" + sSalida +
-                                     "' 2>&1").c_str());
+    const int nEstado =
+        std::system(("exec '" + sHerramienta + "' '" + sDestino + "' >'" + sSalida + "' 2>&1").c_str());
     return WIFEXITED(nEstado) ? WEXITSTATUS(nEstado) : 253;
   });
   QFile fichero(QString::fromStdString(sSalida));
@@ -534,8 +536,10 @@ TEST_F(PreparacionAlDia, Bloqueo) {
 // A folder the user may not write to: the message gives the reason, and for a folder of
 // root's (a build/ left by ./ejecutar.sh run as root) says so.
 TEST(PreparacionSinPermiso, DiceElMotivo) {
-  const SinPrivilegios otro;
+  SinPrivilegios otro;
   if (!otro.disponible()) GTEST_SKIP() << otro.motivo();
+  const std::string sHerramienta = otro.alcanzable(ZV_PREPARAR_DATOS).string();
+  if (sHerramienta.empty()) GTEST_SKIP() << otro.motivo();
   QTemporaryDir temporal, salidas;
   namespace fs = std::filesystem;
   fs::permissions(temporal.path().toStdString(), fs::perms::owner_all | fs::perms::others_exec);
@@ -545,7 +549,7 @@ TEST(PreparacionSinPermiso, DiceElMotivo) {
                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   otro.ceder(salidas.path().toStdString());
   const Salida salida =
-      PrepararSinPrivilegios(otro, (build / "DATOS").string(), salidas.filePath("salida.txt").toStdString());
+      PrepararSinPrivilegios(otro, sHerramienta, (build / "DATOS").string(), salidas.filePath("salida.txt").toStdString());
   fs::permissions(build, fs::perms::owner_all);
   const std::string sTexto = salida.sTexto.toStdString() + " (" + otro.descripcion() + ")";
   EXPECT_NE(salida.nCodigo, 0) << sTexto;
