@@ -81,3 +81,19 @@ compilar() {
   fi
   cmake --build "$COMPILACION" --target "$@" datos
 }
+
+# saltadas: the tests of the last ctest run that skipped themselves, each with the reason it
+# gave. ctest counts them as passed and shows their output only on failure; the reasons are in
+# its log alone.
+saltadas() {
+  local registro="$COMPILACION/Testing/Temporary/LastTest.log"
+  [ -f "$registro" ] || return 0
+  local lista
+  lista=$(awk '
+    /^[0-9]+\/[0-9]+ Testing: / { prueba = $3; next }
+    motivo { print "    " prueba ": " ($0 == "" ? "(sin motivo)" : $0); motivo = 0; next }
+    /: Skipped$/ { motivo = 1 }' "$registro")
+  [ -n "$lista" ] || return 0
+  echo "Pruebas saltadas (ctest las cuenta como superadas), con su motivo:"
+  echo "$lista"
+}
