@@ -37,7 +37,7 @@ class Espanol(Listas):
     def menu_con_teclas(self, nombre, *teclas):
         """The keys open one popup; its place (x, y, ancho, alto) and a picture of it."""
         self.pantalla.teclas(*teclas)
-        emergentes = esperar(f"{' '.join(teclas)} abre un menú", self.emergentes, 10)
+        emergentes = esperar(f"{' '.join(teclas)} abre un menú", self.emergentes, ESPERA_VENTANA)
         self.comprobar(len(emergentes) == 1, f"{' '.join(teclas)} abrió {len(emergentes)} menús")
         zona = self.pantalla.geometria(emergentes[0])
         imagen = self.captura(nombre)

@@ -82,11 +82,31 @@ class Programa:
             self.proceso.wait()
 
 
+def tiempo_de_procesador(pid):
+    """The seconds of processor all the threads of process pid have had so far (the kernel's
+    own count, in nanoseconds); None when the kernel does not keep it."""
+    total = 0
+    try:
+        tareas = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return None
+    for tarea in tareas:
+        try:
+            with open(f"/proc/{pid}/task/{tarea}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            continue  # a thread that ended meanwhile
+    return total / 1e9
+
+
 class Freno:
-    """Runs the program as on a much slower machine: it gets `corre` seconds of processor in
-    every `corre + para` (stopped and continued by signals from outside). The heaviest first
-    search takes some 50 ms here; slowed down it lasts seconds, long enough for a person to
-    look at it twice and press Cancelar."""
+    """Runs the program as on a much slower machine: stopped and continued by signals from
+    outside, it gets `corre` seconds of processor in every `para` seconds stopped. The share is
+    counted in the processor time the kernel gives the program, not in time on the clock: on a
+    machine whose processors are all busy, a program continued for 1 ms may not run at all, and
+    a brake by the clock would slow it down as many times more as the machine is loaded. The
+    heaviest first search takes some 50 ms here; slowed down it lasts seconds on any machine,
+    long enough for a person to look at it twice and press Cancelar."""
 
     def __init__(self, pid, corre=0.001, para=0.05):
         self.pid = pid
@@ -102,11 +122,24 @@ class Freno:
             self.fin.set()
 
     def _ciclo(self):
+        inicio = tiempo_de_procesador(self.pid)
+        concedido = 0.0
         while not self.fin.is_set():
             self._senal(signal.SIGSTOP)
             time.sleep(self.para)
+            concedido += self.corre
             self._senal(signal.SIGCONT)
-            time.sleep(self.corre)
+            if inicio is None:
+                time.sleep(self.corre)  # no count of processor time: by the clock
+                continue
+            # Until it has used what it has been granted so far (a turn it overran is paid back
+            # by the next ones). A program waiting for an event uses nothing and stays continued
+            # until it gets to work.
+            while not self.fin.is_set():
+                usado = tiempo_de_procesador(self.pid)
+                if usado is None or usado - inicio >= concedido:
+                    break
+                time.sleep(0.0005)
 
     def __enter__(self):
         self.hilo.start()

@@ -30,7 +30,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pantalla import Fallo, Pantalla, esperar  # noqa: E402
+from pantalla import ESPERA_COLGADO, Fallo, Pantalla, esperar  # noqa: E402
 from principal import AMARILLO, COLORES, MARCO_PASO, Principal, px  # noqa: E402
 from programa import Freno, Programa, copiar_carpeta_programa, preparar_casa  # noqa: E402
 
@@ -50,8 +50,10 @@ TEMA = "Salud"
 TERMINO_PESADO = "yhvhvy"
 COINCIDENCIAS_PESADO = "4.972"
 
-ESPERA_VENTANA = 30
-ESPERA_BUSQUEDA = 90
+# A window, a box or a step that shows late, and a search that ends late, on a loaded machine
+# are waited for as long as only a stuck program takes.
+ESPERA_VENTANA = ESPERA_COLGADO
+ESPERA_BUSQUEDA = ESPERA_COLGADO
 
 REGISTRO_ANTERIOR = ("Búsqueda\r\n    Fecha:      01/01/2024\r\n    Hora:       10:00\r\n"
                      "    Busqueda 1:\r\n         Texto:             'SHALOM'\r\n"
