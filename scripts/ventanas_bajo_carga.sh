@@ -52,8 +52,9 @@ salida="$compilacion/bajo_carga"
 rm -rf "$salida"
 mkdir -p "$salida"
 
-# The load: K processes spinning, and the loop of the other tests. Each is ended by its own id
-# when the script ends, however it ends.
+# The load: K processes spinning, and the loop of the other tests; and the run under way. Each
+# is a process group of its own (setsid), ended by its own id when the script ends, however it
+# ends: the tests and the X servers they started go with their ctest.
 carga=()
 terminar() {
   local pid
@@ -70,7 +71,6 @@ trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
 for ((i = 0; i < k; i++)); do
-  # A process group of its own, so that ending it ends what it started.
   setsid bash -c 'while :; do :; done' &
   carga+=("$!")
 done
@@ -82,7 +82,12 @@ fi
 
 echo "${#pruebas[@]} pruebas (${pruebas[*]}), $n veces, $j a la vez; $k procesos ocupados$([ "$resto" = 1 ] && echo " y las demás pruebas en bucle"); $(nproc) procesadores"
 for ((vez = 1; vez <= n; vez++)); do
-  (cd "$compilacion" && ctest "${seleccion[@]}" -j "$j" --output-junit "$salida/vez-$vez.xml" >"$salida/vez-$vez.txt" 2>&1) || true
+  # In the background, waited for: a signal to the script is handled at once, not after the run.
+  (cd "$compilacion" && exec setsid ctest "${seleccion[@]}" -j "$j" --output-junit "$salida/vez-$vez.xml" \
+    >"$salida/vez-$vez.txt" 2>&1) &
+  carga+=("$!")
+  wait "$!" || true
+  unset 'carga[-1]'
   carga_media=$(cut -d' ' -f1 /proc/loadavg)
   echo "vez $vez de $n: $(grep -E '^[0-9]+% tests passed' "$salida/vez-$vez.txt" || echo '¿sin resultado?') (carga $carga_media)"
 done

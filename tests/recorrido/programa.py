@@ -101,17 +101,18 @@ def tiempo_de_procesador(pid):
 
 class Freno:
     """Runs the program as on a much slower machine: stopped and continued by signals from
-    outside, it gets `corre` seconds of processor in every `para` seconds stopped. The share is
-    counted in the processor time the kernel gives the program, not in time on the clock: on a
-    machine whose processors are all busy, a program continued for 1 ms may not run at all, and
-    a brake by the clock would slow it down as many times more as the machine is loaded. The
-    heaviest first search takes some 50 ms here; slowed down it lasts seconds on any machine,
-    long enough for a person to look at it twice and press Cancelar."""
+    outside, it runs `corre` seconds in every `corre + para`. On a machine whose processors are
+    all busy a program continued for 1 ms may not get to run at all, and would be slowed down as
+    many times more as the machine is loaded: each turn lasts until the program has also had
+    `corre` seconds of processor in it (the kernel's count), or has waited for an event a while.
+    The heaviest first search takes some 50 ms here; slowed down it lasts seconds, long enough
+    for a person to look at it twice and press Cancelar."""
 
-    def __init__(self, pid, corre=0.001, para=0.05):
+    def __init__(self, pid, corre=0.001, para=0.05, espera_maxima=0.05):
         self.pid = pid
         self.corre = corre
         self.para = para
+        self.espera_maxima = espera_maxima
         self.fin = threading.Event()
         self.hilo = threading.Thread(target=self._ciclo, daemon=True)
 
@@ -122,22 +123,17 @@ class Freno:
             self.fin.set()
 
     def _ciclo(self):
-        inicio = tiempo_de_procesador(self.pid)
-        concedido = 0.0
         while not self.fin.is_set():
             self._senal(signal.SIGSTOP)
             time.sleep(self.para)
-            concedido += self.corre
+            antes = tiempo_de_procesador(self.pid)
+            limite = time.monotonic() + self.espera_maxima
             self._senal(signal.SIGCONT)
-            if inicio is None:
-                time.sleep(self.corre)  # no count of processor time: by the clock
-                continue
-            # Until it has used what it has been granted so far (a turn it overran is paid back
-            # by the next ones). A program waiting for an event uses nothing and stays continued
-            # until it gets to work.
-            while not self.fin.is_set():
-                usado = tiempo_de_procesador(self.pid)
-                if usado is None or usado - inicio >= concedido:
+            time.sleep(self.corre)
+            # A program that waits for an event uses no processor: its turn ends at the limit.
+            while antes is not None and time.monotonic() < limite:
+                ahora = tiempo_de_procesador(self.pid)
+                if ahora is None or ahora - antes >= self.corre:
                     break
                 time.sleep(0.0005)
 
