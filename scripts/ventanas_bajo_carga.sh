@@ -121,9 +121,11 @@ for fichero in sorted(glob.glob(os.path.join(salida, "vez-*.xml")), key=lambda f
                 break
         if not linea:
             linea = next((l.strip() for l in reversed(texto) if l.strip()), caso.get("status") or "fallo")
-        motivo = caso.find("failure").get("message", "") if caso.find("failure") is not None else ""
-        if motivo and motivo != "Failed":
-            linea = f"({motivo}) {linea}"
+        # ctest's own verdict (Timeout, Exception...) is in its summary of the run.
+        with open(fichero[:-4] + ".txt", errors="replace") as f:
+            veredicto = re.search(r"Test +#\d+: " + re.escape(nombre) + r" \.*\*+(\w+)", f.read())
+        if veredicto and veredicto.group(1) != "Failed":
+            linea = f"({veredicto.group(1)}) {linea}"
         fallos.setdefault(nombre, []).append(f"vez {vez}: {linea}")
 print()
 for prueba, lista in fallos.items():

@@ -55,11 +55,20 @@ COINCIDENCIAS_PESADO = "4.972"
 ESPERA_VENTANA = ESPERA_COLGADO
 ESPERA_BUSQUEDA = ESPERA_COLGADO
 
+# How long the brake stops the program for each 1 ms it lets it run, the first time and for each
+# search again after one that ended before the test had looked at it.
+FRENOS = (0.08, 0.3, 1.0)
+
 REGISTRO_ANTERIOR = ("Búsqueda\r\n    Fecha:      01/01/2024\r\n    Hora:       10:00\r\n"
                      "    Busqueda 1:\r\n         Texto:             'SHALOM'\r\n"
                      "         Tipo de búsqueda:  Estándar\r\n"
                      "         Nivel de búsqueda: Simple (1.000)\r\n"
                      "         Resultados:        12\r\n").encode("cp1252")
+
+
+class BusquedaAcabada(Exception):
+    """A search slowed down by the brake ended before the test had seen what it looks at while
+    it runs: on a busy machine each look is slow. Nothing the program did wrong."""
 
 
 class Recorrido:
@@ -119,12 +128,15 @@ class Recorrido:
         esperar(f"la ventana {identificador:#x} se cierra",
                 lambda: identificador not in [i for i, _ in self.pantalla.ventanas()], segundos)
 
-    def esperar_cuadro(self):
-        """A message box (titled like the main window) over the main window, and active."""
+    def esperar_cuadro(self, buscando=False):
+        """A message box (titled like the main window) over the main window, and active. With
+        buscando, BusquedaAcabada when step 3 shows instead."""
         def buscar():
             activa = self.pantalla.activa()
             if activa and activa != self.principal.id and activa in self.pantalla.con_titulo(TITULO):
                 return activa
+            if buscando and self.principal.paso(self.pantalla.captura()) == 3:
+                raise BusquedaAcabada()
             return None
         return esperar("un cuadro de mensaje activo", buscar, ESPERA_VENTANA)
 
@@ -141,6 +153,38 @@ class Recorrido:
             imagen = self.pantalla.captura()
             return imagen if condicion(imagen) else None
         return esperar(descripcion, mirar, segundos, intervalo=0.2)
+
+    def esperar_buscando(self, descripcion, condicion):
+        """esperar_pantalla while a search runs: BusquedaAcabada when step 3 shows."""
+        def mirar(imagen):
+            if self.principal.paso(imagen) == 3:
+                raise BusquedaAcabada()
+            return condicion(imagen)
+        return self.esperar_pantalla(descripcion, mirar)
+
+    def busqueda_frenada(self, termino, mirar, clic=True):
+        """termino typed into step 1's Latin box (after a click on it, or, without clic, into the
+        focus the window opened with), accepted, and searched with the program slowed down:
+        mirar(freno) looks at the running search through esperar_buscando and esperar_cuadro and
+        gives what comes of it. A search that ends before that is searched again, slowed more."""
+        for intento, para in enumerate(FRENOS, 1):
+            if intento > 1:
+                self.paso(f"la búsqueda acabó antes de poder verla: otra vez, parada {para} s por cada 1 ms")
+                self.teclas_principal("alt+s")
+                self.esperar_paso(1)
+                clic = True
+            if clic:
+                self.principal.clic_en_paso(3780, 600, 3555, 315)
+                self.pantalla.teclas("ctrl+a", "BackSpace")
+            self.escribir_termino(termino)
+            self.teclas_principal("alt+a")
+            with Freno(self.programa.proceso.pid, corre=0.001, para=para) as freno:
+                self.teclas_principal("alt+b")
+                try:
+                    return mirar(freno)
+                except BusquedaAcabada:
+                    self.captura("busqueda-acabada")
+        raise Fallo(f"la búsqueda frenada acabó las {len(FRENOS)} veces antes de poder verla")
 
     def esperar_paso(self, paso, segundos=ESPERA_VENTANA):
         return self.esperar_pantalla(f"la ventana principal muestra el paso {paso}",
@@ -431,25 +475,23 @@ class Recorrido:
         """The heaviest first search, slowed down: two looks at the running search, then Esc
         ("&Cancelar") and the stop dialog answered with the button of respuesta. Without clic,
         the term is typed into the focus the window opened with."""
-        if clic:
-            self.principal.clic_en_paso(3780, 600, 3555, 315)
-            self.pantalla.teclas("ctrl+a", "BackSpace")
-        self.escribir_termino(TERMINO_PESADO)
-        self.teclas_principal("alt+a")
-        with Freno(self.programa.proceso.pid, corre=0.001, para=0.08) as freno:
-            self.teclas_principal("alt+b")
-            primera = self.esperar_paso(2, ESPERA_VENTANA)
+        def mirar(freno):
+            primera = self.esperar_buscando("la ventana principal muestra el paso 2",
+                                            lambda imagen: self.principal.paso(imagen) == 2)
             self.captura(f"{nombre}-buscando-1", primera)
             # The window goes on painting while the search runs: the animation, the progress
             # and the usage clock change between two looks.
             zonas = (self.principal.zona_animacion(), self.principal.zona_progreso(), self.principal.zona_reloj())
-            segunda = self.esperar_pantalla(
+            segunda = self.esperar_buscando(
                 "la animación, el progreso y el reloj cambian durante la búsqueda",
                 lambda imagen: self.principal.paso(imagen) == 2 and all(imagen.diferencia(primera, z) > 0 for z in zonas))
             self.captura(f"{nombre}-buscando-2", segunda)
             self.teclas_principal("Escape")
-            dialogo = self.esperar_cuadro()
+            dialogo = self.esperar_cuadro(buscando=True)
             freno.soltar()
+            return dialogo
+
+        dialogo = self.busqueda_frenada(TERMINO_PESADO, mirar, clic)
         self.captura(f"{nombre}-dialogo")
         dx, dy, _, _ = self.pantalla.geometria(dialogo)
         izquierda = {"detener": 2160, "continuar": 4140}[respuesta]
