@@ -135,8 +135,13 @@ class Recorrido:
             activa = self.pantalla.activa()
             if activa and activa != self.principal.id and activa in self.pantalla.con_titulo(TITULO):
                 return activa
-            if buscando and self.principal.paso(self.pantalla.captura()) == 3:
-                raise BusquedaAcabada()
+            if buscando:
+                paso = self.principal.paso(self.pantalla.captura())
+                if paso == 3:
+                    raise BusquedaAcabada()
+                # Answered by a key the test did not send (only one Esc was typed).
+                self.comprobar(paso != 1, "la búsqueda volvió al paso 1 sin que se viera la pregunta activa: "
+                                          "algo la contestó con una tecla que la prueba no pulsó")
             return None
         return esperar("un cuadro de mensaje activo", buscar, ESPERA_VENTANA)
 
