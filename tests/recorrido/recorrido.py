@@ -57,7 +57,7 @@ ESPERA_BUSQUEDA = ESPERA_COLGADO
 
 # How long the brake stops the program for each 1 ms it lets it run, the first time and for each
 # search again after one that ended before the test had looked at it.
-FRENOS = (0.08, 0.3, 1.0)
+FRENOS = (0.08, 0.5, 2.0)
 
 REGISTRO_ANTERIOR = ("Búsqueda\r\n    Fecha:      01/01/2024\r\n    Hora:       10:00\r\n"
                      "    Busqueda 1:\r\n         Texto:             'SHALOM'\r\n"
@@ -68,7 +68,12 @@ REGISTRO_ANTERIOR = ("Búsqueda\r\n    Fecha:      01/01/2024\r\n    Hora:      
 
 class BusquedaAcabada(Exception):
     """A search slowed down by the brake ended before the test had seen what it looks at while
-    it runs: on a busy machine each look is slow. Nothing the program did wrong."""
+    it runs: on a busy machine each look is slow. Nothing the program did wrong. tras_escape:
+    the test had typed Esc to stop it, which step 3 then takes for its exit button."""
+
+    def __init__(self, tras_escape=False):
+        super().__init__()
+        self.tras_escape = tras_escape
 
 
 class Recorrido:
@@ -130,18 +135,15 @@ class Recorrido:
 
     def esperar_cuadro(self, buscando=False):
         """A message box (titled like the main window) over the main window, and active. With
-        buscando, BusquedaAcabada when step 3 shows instead."""
+        buscando (Esc typed to stop a search), BusquedaAcabada when the search ended instead."""
         def buscar():
             activa = self.pantalla.activa()
             if activa and activa != self.principal.id and activa in self.pantalla.con_titulo(TITULO):
                 return activa
-            if buscando:
-                paso = self.principal.paso(self.pantalla.captura())
-                if paso == 3:
-                    raise BusquedaAcabada()
-                # Answered by a key the test did not send (only one Esc was typed).
-                self.comprobar(paso != 1, "la búsqueda volvió al paso 1 sin que se viera la pregunta activa: "
-                                          "algo la contestó con una tecla que la prueba no pulsó")
+            # The search ended before the program took the Esc: step 3 shows, and then step 1,
+            # where the Esc pressed step 3's exit button.
+            if buscando and self.principal.paso(self.pantalla.captura()) in (1, 3):
+                raise BusquedaAcabada(tras_escape=True)
             return None
         return esperar("un cuadro de mensaje activo", buscar, ESPERA_VENTANA)
 
@@ -175,8 +177,6 @@ class Recorrido:
         for intento, para in enumerate(FRENOS, 1):
             if intento > 1:
                 self.paso(f"la búsqueda acabó antes de poder verla: otra vez, parada {para} s por cada 1 ms")
-                self.teclas_principal("alt+s")
-                self.esperar_paso(1)
                 clic = True
             if clic:
                 self.principal.clic_en_paso(3780, 600, 3555, 315)
@@ -187,8 +187,13 @@ class Recorrido:
                 self.teclas_principal("alt+b")
                 try:
                     return mirar(freno)
-                except BusquedaAcabada:
+                except BusquedaAcabada as acabada:
                     self.captura("busqueda-acabada")
+                    tras_escape = acabada.tras_escape
+            # Back to step 1: "Atrá&s", or the Esc typed to stop the search, which step 3 takes.
+            if not tras_escape:
+                self.teclas_principal("alt+s")
+            self.esperar_paso(1)
         raise Fallo(f"la búsqueda frenada acabó las {len(FRENOS)} veces antes de poder verla")
 
     def esperar_paso(self, paso, segundos=ESPERA_VENTANA):
@@ -492,9 +497,10 @@ class Recorrido:
                 lambda imagen: self.principal.paso(imagen) == 2 and all(imagen.diferencia(primera, z) > 0 for z in zonas))
             self.captura(f"{nombre}-buscando-2", segunda)
             self.teclas_principal("Escape")
-            dialogo = self.esperar_cuadro(buscando=True)
+            # The Esc is on its way: the program takes it at once, and opens the question at
+            # full speed (a search that ends first is searched again).
             freno.soltar()
-            return dialogo
+            return self.esperar_cuadro(buscando=True)
 
         dialogo = self.busqueda_frenada(TERMINO_PESADO, mirar, clic)
         self.captura(f"{nombre}-dialogo")
