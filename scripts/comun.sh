@@ -27,7 +27,7 @@ PAQUETES_PRUEBAS=(
 )
 
 # instalar_paquetes PAQUETE...: installs those of the packages that are missing, without the
-# packages they only recommend. Someone who is neither root nor has sudo is told which are
+# packages they only recommend. Someone who is neither root nor may use sudo is told which are
 # missing and the command to install them as root, and the script stops.
 instalar_paquetes() {
   # One query for the whole list: a second run must start the program in well under 2 s.
@@ -40,10 +40,10 @@ instalar_paquetes() {
   [ ${#faltan[@]} -eq 0 ] && return 0
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
-    if ! command -v sudo >/dev/null; then
+    if ! puede_usar_sudo; then
       {
         echo "Faltan estos paquetes de Debian: ${faltan[*]}"
-        echo "No se pueden instalar desde aquí: este usuario no es root y el sistema no tiene «sudo»."
+        echo "No se pueden instalar desde aquí: este usuario no es root y no puede usar «sudo»."
         echo "Instálelos como root con esta orden (pide la contraseña de root) y vuelva a empezar:"
         echo "    su -c 'apt-get update && apt-get install -y --no-install-recommends ${faltan[*]}'"
       } >&2
@@ -54,6 +54,16 @@ instalar_paquetes() {
   echo "Instalando: ${faltan[*]}"
   "${sudo[@]}" apt-get update -q
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${faltan[@]}"
+}
+
+# puede_usar_sudo: true when sudo is there and lets this user run commands. Without a password
+# sudo says so at once; otherwise only its list of what the user may run, after the password
+# (which sudo then keeps for the installation that follows), tells a user it allows from one it
+# refuses. With no terminal to ask on, sudo cannot be used either.
+puede_usar_sudo() {
+  command -v sudo >/dev/null || return 1
+  sudo -n -l >/dev/null 2>&1 && return 0
+  sudo -l >/dev/null 2>&1
 }
 
 # compilar ON|OFF OBJETIVO...: builds the targets, then the data folder DATOS beside the
@@ -70,4 +80,20 @@ compilar() {
     cmake -S "$RAIZ" -B "$COMPILACION" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARVELIN_PRUEBAS="$pruebas"
   fi
   cmake --build "$COMPILACION" --target "$@" datos
+}
+
+# saltadas: the tests of the last ctest run that skipped themselves, each with the reason it
+# gave. ctest counts them as passed and shows their output only on failure; the reasons are in
+# its log alone.
+saltadas() {
+  local registro="$COMPILACION/Testing/Temporary/LastTest.log"
+  [ -f "$registro" ] || return 0
+  local lista
+  lista=$(awk '
+    /^[0-9]+\/[0-9]+ Testing: / { prueba = $3; next }
+    motivo { print "    " prueba ": " ($0 == "" ? "(sin motivo)" : $0); motivo = 0; next }
+    /: Skipped$/ { motivo = 1 }' "$registro")
+  [ -n "$lista" ] || return 0
+  echo "Pruebas saltadas (ctest las cuenta como superadas), con su motivo:"
+  echo "$lista"
 }

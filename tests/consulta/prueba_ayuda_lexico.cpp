@@ -465,7 +465,9 @@ TEST_F(VentanasConsulta, NingunaPalabraDeControlALaVista) {
 // ZV_CARPETA_CAPTURAS names a folder (run under Xvfb with the xcb platform).
 TEST_F(VentanasConsulta, Capturas) {
   const char* sCarpeta = std::getenv("ZV_CARPETA_CAPTURAS");
-  if (!sCarpeta) GTEST_SKIP() << "ZV_CARPETA_CAPTURAS no está definida";
+  if (!sCarpeta)
+    GTEST_SKIP() << "ZV_CARPETA_CAPTURAS no está definida: guarda imágenes de las ventanas de ayuda y del léxico "
+                    "para mirarlas, con ZV_CARPETA_CAPTURAS=CARPETA bajo Xvfb (ver el README)";
   fs::create_directories(sCarpeta);
   escribir("DATOS/AYUDA/AYUDA_00.RTF",
            R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman Times New Roman;}})"

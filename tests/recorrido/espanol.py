@@ -22,7 +22,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from listas import Listas  # noqa: E402
 from pantalla import Fallo, esperar  # noqa: E402
 from principal import MARCO_BUSCANDO, MARCO_PASO  # noqa: E402
-from programa import Freno  # noqa: E402
 from recorrido import ESPERA_BUSQUEDA, ESPERA_VENTANA, TERMINO_PESADO, main  # noqa: E402
 
 # The Latin term box of step 1 (twips inside the step frame).
@@ -37,7 +36,7 @@ class Espanol(Listas):
     def menu_con_teclas(self, nombre, *teclas):
         """The keys open one popup; its place (x, y, ancho, alto) and a picture of it."""
         self.pantalla.teclas(*teclas)
-        emergentes = esperar(f"{' '.join(teclas)} abre un menú", self.emergentes, 10)
+        emergentes = esperar(f"{' '.join(teclas)} abre un menú", self.emergentes, ESPERA_VENTANA)
         self.comprobar(len(emergentes) == 1, f"{' '.join(teclas)} abrió {len(emergentes)} menús")
         zona = self.pantalla.geometria(emergentes[0])
         imagen = self.captura(nombre)
@@ -95,9 +94,6 @@ class Espanol(Listas):
         """The heaviest first search, slowed down: the animation's letters all inside the box
         (no ink on its edges) while it changes."""
         self.paso("paso 2: las letras de la animación dentro de su caja")
-        self.principal.clic_en_paso(*CAJA_LATINA)
-        self.escribir_termino(TERMINO_PESADO)
-        self.teclas_principal("alt+a")
         zona = self.principal.zona(MARCO_BUSCANDO, *ANIMACION)
         x, y, ancho, alto = zona
         bordes = [(x, y, ancho, 1), (x, y + alto - 1, ancho, 1), (x, y, 1, alto), (x + ancho - 1, y, 1, alto)]
@@ -105,13 +101,12 @@ class Espanol(Listas):
         def claros(imagen, z):
             return sum(1 for p in imagen.pixeles(z) if min(p) > 128)
 
-        with Freno(self.programa.proceso.pid, corre=0.001, para=0.08):
-            self.teclas_principal("alt+b")
+        def mirar(_):
             vistas = []
             for n in range(3):
                 # Letters, and others than at the last look (the first tick comes a moment after
                 # the panel shows).
-                imagen = self.esperar_pantalla(
+                imagen = self.esperar_buscando(
                     "la animación muestra otras letras",
                     lambda i: self.principal.paso(i) == 2 and claros(i, zona) > 200
                     and all(i.diferencia(v, zona) > 0 for v in vistas))
@@ -120,6 +115,8 @@ class Espanol(Listas):
                 self.recorte(imagen, (x - 10, y - 10, ancho + 20, alto + 20), f"animacion-{n + 1}-caja")
                 for borde in bordes:
                     self.comprobar(claros(imagen, borde) == 0, f"una letra de la animación llega al borde {borde}: cortada")
+
+        self.busqueda_frenada(TERMINO_PESADO, mirar)
         self.esperar_paso(3, ESPERA_BUSQUEDA)
 
     def sin_traducciones(self):

@@ -20,7 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pantalla import Fallo, esperar  # noqa: E402
 from principal import AMARILLO, MARCO_BIBLIA, MARCO_PASO, px  # noqa: E402
-from recorrido import (ESPERA_BUSQUEDA, TERMINO, TITULO, TITULO_AYUDA, TITULO_FECHAS,  # noqa: E402
+from recorrido import (ESPERA_BUSQUEDA, ESPERA_VENTANA, TERMINO, TITULO, TITULO_AYUDA, TITULO_FECHAS,  # noqa: E402
                        TITULO_IMPRIMIR, TITULO_LEXICO, Recorrido, main)
 
 
@@ -48,14 +48,14 @@ class Listas(Recorrido):
         for intento in range(intentos, 0, -1):
             self.pantalla.x(["xdotool", "mousemove", str(x + ancho // 2), str(y + alto // 2), "click", str(clic)])
             try:
-                return esperar("la lista se despliega", self.emergentes, 10 if intento == 1 else 3)
+                return esperar("la lista se despliega", self.emergentes, ESPERA_VENTANA if intento == 1 else 3)
             except Fallo:
                 if intento == 1:
                     raise
 
     def cerrar(self, *teclas):
         self.pantalla.teclas(*teclas)
-        esperar("la lista se recoge", lambda: not self.emergentes(), 10)
+        esperar("la lista se recoge", lambda: not self.emergentes(), ESPERA_VENTANA)
 
     def solo_la_lista(self, nombre, zona, clic=1):
         """Esc closes the open popup and does nothing else: the same list opens again (and Esc
@@ -109,7 +109,8 @@ class Listas(Recorrido):
         self.teclas_principal("Escape")
         self.esperar_cuadro()
         self.pantalla.teclas("alt+n")
-        esperar("la pregunta se cierra", lambda: self.pantalla.con_titulo(TITULO) == [self.principal.id], 10)
+        esperar("la pregunta se cierra", lambda: self.pantalla.con_titulo(TITULO) == [self.principal.id],
+                ESPERA_VENTANA)
 
     def paso3(self):
         self.paso("paso 3: la primera búsqueda")
@@ -197,7 +198,7 @@ class Listas(Recorrido):
         self.paso3()
         self.paso("«&Salir»")
         self.salir()
-        codigo = self.programa.esperar_fin(30)
+        codigo = self.programa.esperar_fin(ESPERA_VENTANA)
         self.comprobar(codigo == 0, f"el programa terminó con el código {codigo}")
 
 

@@ -10,6 +10,13 @@ import time
 ANCHO_PANTALLA = 1600
 ALTO_PANTALLA = 1000
 
+# How long the walks wait for what they look for (a window mapped, a step painted, a popup, a
+# search's end, a tool's answer): far longer than a machine with every processor busy takes,
+# reached only when the program (or the X server) is stuck. The tests wait for the event itself,
+# so a fast machine never waits this long; their ctest TIMEOUTs leave room for one such bound on
+# top of a slow walk, so that a hang is reported with the step it stopped at.
+ESPERA_COLGADO = 240
+
 
 class Fallo(Exception):
     """A step of the walk did not see what a user should see."""
@@ -94,7 +101,7 @@ class Pantalla:
         os.close(escritura)
         self.procesos.append(xvfb)
         numero = b""
-        limite = time.monotonic() + 30
+        limite = time.monotonic() + ESPERA_COLGADO
         while not numero.endswith(b"\n"):
             if time.monotonic() > limite or xvfb.poll() is not None:
                 raise Fallo("Xvfb no arrancó (ver xvfb.log)")
@@ -112,7 +119,7 @@ class Pantalla:
         self.procesos.append(openbox)
         esperar("el gestor de ventanas openbox en marcha",
                 lambda: "window id" in self.x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], comprobar=False),
-                30)
+                ESPERA_COLGADO)
 
     def terminar(self):
         for proceso in reversed(self.procesos):
@@ -128,7 +135,8 @@ class Pantalla:
     # --- the X tools -----------------------------------------------------------------------
 
     def x(self, orden, comprobar=True, binario=False, entrada=None):
-        resultado = subprocess.run(orden, env=self.entorno, capture_output=True, input=entrada, timeout=60)
+        resultado = subprocess.run(orden, env=self.entorno, capture_output=True, input=entrada,
+                                   timeout=ESPERA_COLGADO)
         if comprobar and resultado.returncode != 0:
             raise Fallo(f"{' '.join(orden)} falló: {resultado.stderr.decode(errors='replace').strip()}")
         return resultado.stdout if binario else resultado.stdout.decode(errors="replace")

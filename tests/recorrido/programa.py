@@ -82,16 +82,37 @@ class Programa:
             self.proceso.wait()
 
 
-class Freno:
-    """Runs the program as on a much slower machine: it gets `corre` seconds of processor in
-    every `corre + para` (stopped and continued by signals from outside). The heaviest first
-    search takes some 50 ms here; slowed down it lasts seconds, long enough for a person to
-    look at it twice and press Cancelar."""
+def tiempo_de_procesador(pid):
+    """The seconds of processor all the threads of process pid have had so far (the kernel's
+    own count, in nanoseconds); None when the kernel does not keep it."""
+    total = 0
+    try:
+        tareas = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return None
+    for tarea in tareas:
+        try:
+            with open(f"/proc/{pid}/task/{tarea}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            continue  # a thread that ended meanwhile
+    return total / 1e9
 
-    def __init__(self, pid, corre=0.001, para=0.05):
+
+class Freno:
+    """Runs the program as on a much slower machine: stopped and continued by signals from
+    outside, it runs `corre` seconds in every `corre + para`. On a machine whose processors are
+    all busy a program continued for 1 ms may not get to run at all, and would be slowed down as
+    many times more as the machine is loaded: each turn lasts until the program has also had
+    `corre` seconds of processor in it (the kernel's count), or has waited for an event a while.
+    The heaviest first search takes some 50 ms here; slowed down it lasts seconds, long enough
+    for a person to look at it twice and press Cancelar."""
+
+    def __init__(self, pid, corre=0.001, para=0.05, espera_maxima=0.05):
         self.pid = pid
         self.corre = corre
         self.para = para
+        self.espera_maxima = espera_maxima
         self.fin = threading.Event()
         self.hilo = threading.Thread(target=self._ciclo, daemon=True)
 
@@ -105,8 +126,16 @@ class Freno:
         while not self.fin.is_set():
             self._senal(signal.SIGSTOP)
             time.sleep(self.para)
+            antes = tiempo_de_procesador(self.pid)
+            limite = time.monotonic() + self.espera_maxima
             self._senal(signal.SIGCONT)
             time.sleep(self.corre)
+            # A program that waits for an event uses no processor: its turn ends at the limit.
+            while antes is not None and time.monotonic() < limite:
+                ahora = tiempo_de_procesador(self.pid)
+                if ahora is None or ahora - antes >= self.corre:
+                    break
+                time.sleep(0.0005)
 
     def __enter__(self):
         self.hilo.start()

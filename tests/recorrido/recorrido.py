@@ -30,7 +30,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pantalla import Fallo, Pantalla, esperar  # noqa: E402
+from pantalla import ESPERA_COLGADO, Fallo, Pantalla, esperar  # noqa: E402
 from principal import AMARILLO, COLORES, MARCO_PASO, Principal, px  # noqa: E402
 from programa import Freno, Programa, copiar_carpeta_programa, preparar_casa  # noqa: E402
 
@@ -50,14 +50,30 @@ TEMA = "Salud"
 TERMINO_PESADO = "yhvhvy"
 COINCIDENCIAS_PESADO = "4.972"
 
-ESPERA_VENTANA = 30
-ESPERA_BUSQUEDA = 90
+# A window, a box or a step that shows late, and a search that ends late, on a loaded machine
+# are waited for as long as only a stuck program takes.
+ESPERA_VENTANA = ESPERA_COLGADO
+ESPERA_BUSQUEDA = ESPERA_COLGADO
+
+# How long the brake stops the program for each 1 ms it lets it run, the first time and for each
+# search again after one that ended before the test had looked at it.
+FRENOS = (0.08, 0.5, 2.0)
 
 REGISTRO_ANTERIOR = ("Búsqueda\r\n    Fecha:      01/01/2024\r\n    Hora:       10:00\r\n"
                      "    Busqueda 1:\r\n         Texto:             'SHALOM'\r\n"
                      "         Tipo de búsqueda:  Estándar\r\n"
                      "         Nivel de búsqueda: Simple (1.000)\r\n"
                      "         Resultados:        12\r\n").encode("cp1252")
+
+
+class BusquedaAcabada(Exception):
+    """A search slowed down by the brake ended before the test had seen what it looks at while
+    it runs: on a busy machine each look is slow. Nothing the program did wrong. tras_escape:
+    the test had typed Esc to stop it, which step 3 then takes for its exit button."""
+
+    def __init__(self, tras_escape=False):
+        super().__init__()
+        self.tras_escape = tras_escape
 
 
 class Recorrido:
@@ -117,12 +133,17 @@ class Recorrido:
         esperar(f"la ventana {identificador:#x} se cierra",
                 lambda: identificador not in [i for i, _ in self.pantalla.ventanas()], segundos)
 
-    def esperar_cuadro(self):
-        """A message box (titled like the main window) over the main window, and active."""
+    def esperar_cuadro(self, buscando=False):
+        """A message box (titled like the main window) over the main window, and active. With
+        buscando (Esc typed to stop a search), BusquedaAcabada when the search ended instead."""
         def buscar():
             activa = self.pantalla.activa()
             if activa and activa != self.principal.id and activa in self.pantalla.con_titulo(TITULO):
                 return activa
+            # The search ended before the program took the Esc: step 3 shows, and then step 1,
+            # where the Esc pressed step 3's exit button.
+            if buscando and self.principal.paso(self.pantalla.captura()) in (1, 3):
+                raise BusquedaAcabada(tras_escape=True)
             return None
         return esperar("un cuadro de mensaje activo", buscar, ESPERA_VENTANA)
 
@@ -139,6 +160,41 @@ class Recorrido:
             imagen = self.pantalla.captura()
             return imagen if condicion(imagen) else None
         return esperar(descripcion, mirar, segundos, intervalo=0.2)
+
+    def esperar_buscando(self, descripcion, condicion):
+        """esperar_pantalla while a search runs: BusquedaAcabada when step 3 shows."""
+        def mirar(imagen):
+            if self.principal.paso(imagen) == 3:
+                raise BusquedaAcabada()
+            return condicion(imagen)
+        return self.esperar_pantalla(descripcion, mirar)
+
+    def busqueda_frenada(self, termino, mirar, clic=True):
+        """termino typed into step 1's Latin box (after a click on it, or, without clic, into the
+        focus the window opened with), accepted, and searched with the program slowed down:
+        mirar(freno) looks at the running search through esperar_buscando and esperar_cuadro and
+        gives what comes of it. A search that ends before that is searched again, slowed more."""
+        for intento, para in enumerate(FRENOS, 1):
+            if intento > 1:
+                self.paso(f"la búsqueda acabó antes de poder verla: otra vez, parada {para} s por cada 1 ms")
+                clic = True
+            if clic:
+                self.principal.clic_en_paso(3780, 600, 3555, 315)
+                self.pantalla.teclas("ctrl+a", "BackSpace")
+            self.escribir_termino(termino)
+            self.teclas_principal("alt+a")
+            with Freno(self.programa.proceso.pid, corre=0.001, para=para) as freno:
+                self.teclas_principal("alt+b")
+                try:
+                    return mirar(freno)
+                except BusquedaAcabada as acabada:
+                    self.captura("busqueda-acabada")
+                    tras_escape = acabada.tras_escape
+            # Back to step 1: "Atrá&s", or the Esc typed to stop the search, which step 3 takes.
+            if not tras_escape:
+                self.teclas_principal("alt+s")
+            self.esperar_paso(1)
+        raise Fallo(f"la búsqueda frenada acabó las {len(FRENOS)} veces antes de poder verla")
 
     def esperar_paso(self, paso, segundos=ESPERA_VENTANA):
         return self.esperar_pantalla(f"la ventana principal muestra el paso {paso}",
@@ -429,25 +485,24 @@ class Recorrido:
         """The heaviest first search, slowed down: two looks at the running search, then Esc
         ("&Cancelar") and the stop dialog answered with the button of respuesta. Without clic,
         the term is typed into the focus the window opened with."""
-        if clic:
-            self.principal.clic_en_paso(3780, 600, 3555, 315)
-            self.pantalla.teclas("ctrl+a", "BackSpace")
-        self.escribir_termino(TERMINO_PESADO)
-        self.teclas_principal("alt+a")
-        with Freno(self.programa.proceso.pid, corre=0.001, para=0.08) as freno:
-            self.teclas_principal("alt+b")
-            primera = self.esperar_paso(2, ESPERA_VENTANA)
+        def mirar(freno):
+            primera = self.esperar_buscando("la ventana principal muestra el paso 2",
+                                            lambda imagen: self.principal.paso(imagen) == 2)
             self.captura(f"{nombre}-buscando-1", primera)
             # The window goes on painting while the search runs: the animation, the progress
             # and the usage clock change between two looks.
             zonas = (self.principal.zona_animacion(), self.principal.zona_progreso(), self.principal.zona_reloj())
-            segunda = self.esperar_pantalla(
+            segunda = self.esperar_buscando(
                 "la animación, el progreso y el reloj cambian durante la búsqueda",
                 lambda imagen: self.principal.paso(imagen) == 2 and all(imagen.diferencia(primera, z) > 0 for z in zonas))
             self.captura(f"{nombre}-buscando-2", segunda)
             self.teclas_principal("Escape")
-            dialogo = self.esperar_cuadro()
+            # The Esc is on its way: the program takes it at once, and opens the question at
+            # full speed (a search that ends first is searched again).
             freno.soltar()
+            return self.esperar_cuadro(buscando=True)
+
+        dialogo = self.busqueda_frenada(TERMINO_PESADO, mirar, clic)
         self.captura(f"{nombre}-dialogo")
         dx, dy, _, _ = self.pantalla.geometria(dialogo)
         izquierda = {"detener": 2160, "continuar": 4140}[respuesta]
