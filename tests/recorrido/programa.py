@@ -99,20 +99,93 @@ def tiempo_de_procesador(pid):
     return total / 1e9
 
 
+def _escribir(ruta, texto):
+    with open(ruta, "w") as f:
+        f.write(texto)
+
+
+class GrupoDeProcesador:
+    """A control group of the kernel's that holds a process to `cuota` seconds of processor in
+    every `periodo`, whatever else loads the machine: the kernel itself sees to it, turn by turn,
+    where a brake of signals from outside depends on when its own thread gets to run. None when
+    the kernel does not let this test make one (not root, no processor controller)."""
+
+    @staticmethod
+    def crear(pid, cuota, periodo):
+        cuota_us = max(1000, int(cuota * 1e6))
+        periodo_us = min(1000000, max(cuota_us, int(periodo * 1e6)))
+        nombre = f"zarvelin-freno-{os.getpid()}-{pid}"
+        # The older hierarchy, with its own mount for the processor controller.
+        raiz = "/sys/fs/cgroup/cpu"
+        if os.path.isfile(os.path.join(raiz, "cpu.cfs_quota_us")):
+            grupo = os.path.join(raiz, nombre)
+            try:
+                os.mkdir(grupo)
+                _escribir(os.path.join(grupo, "cpu.cfs_period_us"), str(periodo_us))
+                _escribir(os.path.join(grupo, "cpu.cfs_quota_us"), str(cuota_us))
+                _escribir(os.path.join(grupo, "cgroup.procs"), str(pid))
+                return GrupoDeProcesador(grupo, raiz)
+            except OSError:
+                GrupoDeProcesador(grupo, raiz).soltar()
+        # The unified hierarchy: the processor controller handed down from its root.
+        for raiz in ("/sys/fs/cgroup", "/sys/fs/cgroup/unified"):
+            try:
+                with open(os.path.join(raiz, "cgroup.controllers")) as f:
+                    if "cpu" not in f.read().split():
+                        continue
+            except OSError:
+                continue
+            grupo = os.path.join(raiz, nombre)
+            try:
+                _escribir(os.path.join(raiz, "cgroup.subtree_control"), "+cpu")
+                os.mkdir(grupo)
+                _escribir(os.path.join(grupo, "cpu.max"), f"{cuota_us} {periodo_us}")
+                _escribir(os.path.join(grupo, "cgroup.procs"), str(pid))
+                return GrupoDeProcesador(grupo, raiz)
+            except OSError:
+                GrupoDeProcesador(grupo, raiz).soltar()
+        return None
+
+    def __init__(self, grupo, raiz):
+        self.grupo = grupo
+        self.raiz = raiz
+
+    def soltar(self):
+        """The process back in the root group, and the group gone (it may have ended already)."""
+        try:
+            with open(os.path.join(self.grupo, "cgroup.procs")) as f:
+                pids = f.read().split()
+        except OSError:
+            pids = []
+        for pid in pids:
+            try:
+                _escribir(os.path.join(self.raiz, "cgroup.procs"), pid)
+            except OSError:
+                pass
+        try:
+            os.rmdir(self.grupo)
+        except OSError:
+            pass
+
+
 class Freno:
-    """Runs the program as on a much slower machine: stopped and continued by signals from
-    outside, it runs `corre` seconds in every `corre + para`. On a machine whose processors are
-    all busy a program continued for 1 ms may not get to run at all, and would be slowed down as
-    many times more as the machine is loaded: each turn lasts until the program has also had
-    `corre` seconds of processor in it (the kernel's count), or has waited for an event a while.
-    The heaviest first search takes some 50 ms here; slowed down it lasts seconds, long enough
-    for a person to look at it twice and press Cancelar."""
+    """Runs the program as on a much slower machine: it gets `corre` seconds of processor in
+    every `corre + para`. Where the kernel lets the test make a control group it enforces that
+    (GrupoDeProcesador); elsewhere the program is stopped and continued by signals from outside.
+    On a machine whose processors are all busy a program continued for 1 ms may not get to run
+    at all, and would be slowed down as many times more as the machine is loaded: each turn lasts
+    until the program has also had `corre` seconds of processor in it (the kernel's count), or
+    has waited for an event a while. Neither does a loaded machine make the signals' turns
+    longer than the kernel's: the brake's own thread may wake late, and the program runs on
+    meanwhile. The heaviest first search takes some 50 ms here; slowed down it lasts seconds,
+    long enough for a person to look at it twice and press Cancelar."""
 
     def __init__(self, pid, corre=0.001, para=0.05, espera_maxima=0.05):
         self.pid = pid
         self.corre = corre
         self.para = para
         self.espera_maxima = espera_maxima
+        self.grupo = None
         self.fin = threading.Event()
         self.hilo = threading.Thread(target=self._ciclo, daemon=True)
 
@@ -138,11 +211,16 @@ class Freno:
                 time.sleep(0.0005)
 
     def __enter__(self):
-        self.hilo.start()
+        self.grupo = GrupoDeProcesador.crear(self.pid, self.corre, self.corre + self.para)
+        if self.grupo is None:
+            self.hilo.start()
         return self
 
     def soltar(self):
         self.fin.set()
+        if self.grupo is not None:
+            self.grupo.soltar()
+            self.grupo = None
         if self.hilo.is_alive():
             self.hilo.join()
         self._senal(signal.SIGCONT)
