@@ -181,11 +181,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Dano>& info) { return std::string(info.param.sNombre); });
 
 // Run with at most nMegas of address space: a tool that sized its memory to a file's claimed
-// length fails there at once, instead of filling the machine.
+// length fails there at once, instead of filling the machine. Built with the address sanitizer,
+// the tool reserves terabytes of address space of its own before main: it runs without the
+// limit, and the test checks the refusal and its message only.
 Salida ConMemoria(int nMegas, const QString& sPrograma, const QStringList& argumentos) {
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+  (void)nMegas;
+  return Ejecutar(sPrograma, argumentos);
+#else
   return Ejecutar("bash", QStringList{"-c", "ulimit -v " + QString::number(nMegas * 1024) + " && exec \"$0\" \"$@\"",
                                       sPrograma} +
                               argumentos);
+#endif
 }
 
 // A data file far larger than the text can be (a sparse file: it takes no disk) is refused from
