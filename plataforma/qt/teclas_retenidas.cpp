@@ -147,7 +147,11 @@ class TeclasRetenidas : public QObject {
       if (!pVentana) QTimer::singleShot(0, this, [] { devolverActiva(); });
     });
   }
-  ~TeclasRetenidas() override { qApp->removeNativeEventFilter(&m_avisoFoco); }
+  // As the application's child this goes when the application is already half destroyed, and
+  // there is no application any more; the filter then takes itself off the event dispatcher.
+  ~TeclasRetenidas() override {
+    if (QCoreApplication* pAplicacion = QCoreApplication::instance()) pAplicacion->removeNativeEventFilter(&m_avisoFoco);
+  }
 
   static constexpr const char* csNombre = "TeclasRetenidas";
 
